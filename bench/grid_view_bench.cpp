@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "core/editor_context.hpp"
+#include "core/grid_view.hpp"
+
+namespace maskedit {
+namespace {
+
+// Drawing never polls or waits, so a host that does nothing is enough.
+class IdleHost : public Host {
+ public:
+  bool MouseInstalled() override { return true; }
+  bool OpenGraphics() override { return true; }
+  void CloseGraphics() override {}
+  void Poll() override {}
+  void Delay(uint32_t) override {}
+  void Sound(uint16_t) override {}
+  void NoSound() override {}
+  void SetCloseHandler(std::function<void()>) override {}
+};
+
+// The densest mask: 300 by 200 cells of 2 by 2 pixels, every cell used.
+void BM_DrawGridDensest(benchmark::State& state) {
+  IdleHost host;
+  Devices devices;
+  Machine machine(host, devices, std::cout);
+  EditorContext ctx(machine);
+  ctx.Geometry = MaskGeometry{600, 400, 2, 2};
+  for (uint16_t row = 0; row < kGridRows; ++row) {
+    for (uint16_t column = 0; column < kGridColumns; ++column) ctx.MaskGrid.At(row, column) = 1;
+  }
+  for (auto _ : state) {
+    DrawGrid(ctx, 1);
+    benchmark::DoNotOptimize(devices.screen.Pixels().data());
+  }
+}
+BENCHMARK(BM_DrawGridDensest);
+
+}  // namespace
+}  // namespace maskedit

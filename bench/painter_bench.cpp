@@ -1,0 +1,71 @@
+// Full-screen fills against a plain memset of a buffer of the screen's size: the painter's
+// solid fills should cost little more than the memory traffic itself, so compare the bytes per
+// second of the three.
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/framebuffer.hpp"
+#include "platform/graphics.hpp"
+
+namespace maskedit {
+namespace {
+
+constexpr int64_t kScreenBytes = int64_t{kScreenWidth} * kScreenHeight;
+
+struct Canvas {
+  Framebuffer screen;
+  Painter painter{screen};
+};
+
+void BM_Memset(benchmark::State& state) {
+  std::vector<uint8_t> buffer(static_cast<size_t>(kScreenBytes));
+  int colour = 0;
+  for (auto _ : state) {
+    std::memset(buffer.data(), ++colour & 15, buffer.size());
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenBytes);
+}
+BENCHMARK(BM_Memset);
+
+void BM_SolidBarFullScreen(benchmark::State& state) {
+  auto canvas = std::make_unique<Canvas>();
+  int colour = 0;
+  for (auto _ : state) {
+    canvas->painter.SetFillPattern(SolidPattern, static_cast<uint8_t>(++colour & 15));
+    canvas->painter.Bar(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenBytes);
+}
+BENCHMARK(BM_SolidBarFullScreen);
+
+void BM_ClearDevice(benchmark::State& state) {
+  auto canvas = std::make_unique<Canvas>();
+  for (auto _ : state) {
+    canvas->painter.ClearDevice();
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenBytes);
+}
+BENCHMARK(BM_ClearDevice);
+
+// Ends far off the screen: only the visible steps of the line are walked.
+void BM_LineWithFarOffEnds(benchmark::State& state) {
+  auto canvas = std::make_unique<Canvas>();
+  canvas->painter.SetColor(15);
+  for (auto _ : state) {
+    canvas->painter.Line(INT_MIN, -7, INT_MAX, 470);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_LineWithFarOffEnds);
+
+}  // namespace
+}  // namespace maskedit

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/machine.hpp"
+
+namespace maskedit {
+
+struct EditorContext;
+
+// One run of the editor on a machine, from start-up to the end of the program.
+class Editor {
+ public:
+  explicit Editor(Machine& machine);
+  ~Editor();
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  // Runs the program and returns its exit code: 0 after shut-down, 1 when start-up finds no
+  // mouse or no graphics, or whatever code a host ends it with.
+  int Run();
+  const EditorContext& Context() const { return *context_; }
+
+ private:
+  std::unique_ptr<EditorContext> context_;
+};
+
+}  // namespace maskedit

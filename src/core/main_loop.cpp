@@ -1,0 +1,70 @@
+#include "core/main_loop.hpp"
+
+#include <algorithm>
+
+#include "core/editor_context.hpp"
+#include "core/grid_view.hpp"
+#include "core/menu_panel.hpp"
+#include "core/mouse_editing.hpp"
+#include "core/shut_down.hpp"
+#include "platform/program_exit.hpp"
+
+namespace maskedit {
+namespace {
+
+enum class PassEnd { kNextPass, kRestart };
+
+PassEnd RunPass(EditorContext& ctx) {
+  ctx.mouse.ShowMouse();
+  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
+  ctx.MouseX = std::min<uint16_t>(ctx.MouseX / CellWidth(ctx.Geometry), ColumnCount(ctx.Geometry));
+  ctx.MouseY = std::min<uint16_t>(ctx.MouseY / CellHeight(ctx.Geometry), RowCount(ctx.Geometry));
+
+  if (ctx.MouseButtons == 0) {
+    if (ctx.PressInProgress) ReleaseStep(ctx);
+    ctx.PressInProgress = false;
+  }
+  if (ctx.MouseButtons == kLeftButton) {
+    DragStep(ctx);
+    ctx.PressInProgress = true;
+  }
+  ctx.PointerCol = ctx.MouseX;
+  ctx.PointerRow = ctx.MouseY;
+  if (ctx.MouseButtons == kRightButton && RunMenuPanel(ctx) == CommandEnd::kRestartMainLoop) {
+    return PassEnd::kRestart;
+  }
+  if (ctx.console.KeyPressed()) ShutDown(ctx);
+  return PassEnd::kNextPass;
+}
+
+}  // namespace
+
+void StartUp(EditorContext& ctx) {
+  if (ctx.mouse.ResetMouse() == 0) {
+    ctx.console.WriteLine("Mouse Not Installed, Please Install Mouse Driver");
+    throw ProgramExit{1};
+  }
+  if (!ctx.machine.host.OpenGraphics()) {
+    ctx.console.WriteLine("Graph Error - Not Found Graph Driver");
+    throw ProgramExit{1};
+  }
+  ctx.mouse.SetMousePointerShape();
+  ctx.Geometry = MaskGeometry{630, 460, 10, 10};
+  DrawGrid(ctx, 1);
+  ctx.mouse.ShowMouse();
+  ctx.mouse.SetMouseRange(0, 0, 630, 460);
+  ctx.NextObjectNumber = 1;
+  ctx.ObjectNames = std::make_unique<ObjectNameTable>();
+}
+
+void MainLoop(EditorContext& ctx) {
+  for (;;) {
+    // The restart point: commands that redraw the screen themselves come back here.
+    ctx.PressInProgress = false;
+    ctx.PartSelected = false;
+    while (RunPass(ctx) == PassEnd::kNextPass) {
+    }
+  }
+}
+
+}  // namespace maskedit

@@ -1,0 +1,90 @@
+#include "core/new_mask_command.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "core/editor_context.hpp"
+#include "core/grid_view.hpp"
+#include "ui/input_number_box.hpp"
+#include "ui/message_box.hpp"
+
+namespace maskedit {
+namespace {
+
+struct NewGeometry {
+  uint16_t NewRasterX = 0;
+  uint16_t NewRasterY = 0;
+  uint16_t NewSizeX = 0;
+  uint16_t NewSizeY = 0;
+};
+
+// The message of the first check the entry fails, or nothing when it is accepted.
+std::optional<std::string_view> RefusalOf(const NewGeometry& n) {
+  if (n.NewRasterY == 0 || n.NewRasterX == 0) return "Error: Zero Value of Raster";
+  if (n.NewSizeY == 0 || n.NewSizeX == 0) return "Error: Zero Value of Sizes";
+  if (n.NewRasterY > 480 || n.NewRasterX > 640) return "Error: Overflow Value of Raster";
+  if (n.NewSizeY > 480 || n.NewSizeX > 640) return "Error: Owerflow Value of Sizes";
+  if (n.NewSizeY < n.NewRasterY || n.NewSizeX < n.NewRasterX) {
+    return "Error: Raster is Bigger Then Size";
+  }
+  // Real quotients: 601 by 2 is refused although its whole quotient is 300.
+  if (static_cast<double>(n.NewSizeY) / n.NewRasterY > 200.0 ||
+      static_cast<double>(n.NewSizeX) / n.NewRasterX > 300.0) {
+    return "Error: Size Overflow";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CommandEnd EditNewMask(EditorContext& ctx) {
+  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
+  if (ctx.MouseButtons != kLeftButton) return CommandEnd::kEndPass;
+
+  const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
+  const auto y0 = static_cast<uint16_t>(5 * ctx.MenuRow);
+  NewGeometry entered;
+  struct Box {
+    uint16_t dx;
+    uint16_t dy;
+    uint16_t width;
+    std::string_view prompt;
+    uint16_t init;
+    uint16_t& result;
+  };
+  const std::array<Box, 4> boxes{{
+      {5, 5, 13, "Set X Raster :", ctx.Geometry.RasterX, entered.NewRasterX},
+      {10, 55, 13, "Set Y Raster :", ctx.Geometry.RasterY, entered.NewRasterY},
+      {20, 105, 18, "Set X Size :", 630, entered.NewSizeX},
+      {25, 155, 18, "Set Y Size :", 470, entered.NewSizeY},
+  }};
+  for (const Box& box : boxes) {
+    ctx.ui.LastKey = 0;
+    InputNumberBox(ctx.ui, static_cast<uint16_t>(x0 + box.dx), static_cast<uint16_t>(y0 + box.dy),
+                   box.width, std::string(box.prompt), box.init, box.result);
+    if (ctx.ui.LastKey != 13) {
+      ctx.ui.LastKey = 0;
+      return CommandEnd::kEndPass;
+    }
+  }
+
+  if (const auto refusal = RefusalOf(entered)) {
+    MessageBox(ctx.ui, 200, 250, std::string(*refusal));
+  } else {
+    ctx.Geometry =
+        MaskGeometry{entered.NewSizeX, entered.NewSizeY, entered.NewRasterX, entered.NewRasterY};
+    const MaskGeometry& g = ctx.Geometry;
+    ctx.mouse.SetMouseRange(0, 0, static_cast<uint16_t>(CellWidth(g) * ColumnCount(g)),
+                            static_cast<uint16_t>(CellHeight(g) * RowCount(g)));
+    ctx.MaskGrid.Clear();
+  }
+  // Also after a refused entry: the names go and the next save asks for its destination again.
+  for (size_t entry = 0; entry < 255; ++entry) (*ctx.ObjectNames)[entry].clear();
+  DrawGrid(ctx, 1);
+  ctx.PartSelected = false;
+  ctx.DestStructure = StructureNone;
+  return CommandEnd::kRestartMainLoop;
+}
+
+}  // namespace maskedit

@@ -1,0 +1,44 @@
+#include "core/object_commands.hpp"
+
+#include "core/editor_context.hpp"
+#include "core/grid_view.hpp"
+#include "ui/input_number_box.hpp"
+#include "ui/message_box.hpp"
+
+namespace maskedit {
+
+CommandEnd NumberSelectedBlock(EditorContext& ctx) {
+  ctx.MouseButtons = 0;
+  ctx.console.Delay(30);
+  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
+  if (ctx.EditMode != WriteMode || ctx.MouseButtons != kLeftButton) return CommandEnd::kEndPass;
+
+  if (!ctx.PartSelected) {
+    MessageBox(ctx.ui, 250, 200, "Error: Part not Selected");
+  } else {
+    const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
+    const auto y0 = static_cast<uint16_t>(5 * ctx.MenuRow);
+    ctx.ui.LastKey = 0;
+    // The counter is offered as the default and edited in place.
+    InputNumberBox(ctx.ui, static_cast<uint16_t>(x0 + 5), static_cast<uint16_t>(y0 + 20), 15,
+                   "Set Object`s Number", ctx.NextObjectNumber, ctx.NextObjectNumber);
+    const bool confirmed = ctx.ui.LastKey == 13;
+    ctx.ui.LastKey = 0;
+    if (confirmed) {
+      for (uint16_t row = ctx.BlockY1; row < ctx.BlockY2; ++row) {
+        for (uint16_t column = ctx.BlockX1; column < ctx.BlockX2; ++column) {
+          uint8_t& cell = ctx.MaskGrid.At(row, column);
+          if (cell != 0) (*ctx.ObjectNames)[cell - 1u].clear();
+          cell = static_cast<uint8_t>(ctx.NextObjectNumber & 0xFF);
+        }
+      }
+      ctx.NextObjectNumber = static_cast<uint16_t>(ctx.NextObjectNumber + 1);
+      if (ctx.NextObjectNumber > 255) ctx.NextObjectNumber = 1;
+    }
+  }
+  DrawGrid(ctx, 1);
+  ctx.PartSelected = false;
+  return CommandEnd::kRestartMainLoop;
+}
+
+}  // namespace maskedit

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+#include "platform/host.hpp"
+#include "platform/key_queue.hpp"
+
+namespace maskedit {
+
+// Keyboard, delays, the speaker and the text console.
+class Console {
+ public:
+  Console(Host& host, KeyQueue& keys, std::ostream& out) : host_(host), keys_(keys), out_(out) {}
+
+  // True when a keystroke is waiting; does not take it.
+  bool KeyPressed();
+  // The next code, waiting for one if need be; an extended key gives 0 and then its scan code.
+  uint8_t ReadKey();
+  void Delay(uint32_t delay_ms) { host_.Delay(delay_ms); }
+  void Sound(uint16_t frequency_hz) { host_.Sound(frequency_hz); }
+  void NoSound() { host_.NoSound(); }
+  // Clears the terminal, but only when standard output is one: a file or pipe keeps every line.
+  void ClrScr();
+  void WriteLine(std::string_view text);
+
+ private:
+  Host& host_;
+  KeyQueue& keys_;
+  std::ostream& out_;
+};
+
+}  // namespace maskedit

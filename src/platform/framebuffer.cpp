@@ -1,0 +1,47 @@
+#include "platform/framebuffer.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace maskedit {
+
+void PixelRect::Unite(const PixelRect& other) {
+  if (other.Empty()) return;
+  if (Empty()) {
+    *this = other;
+    return;
+  }
+  x1 = std::min(x1, other.x1);
+  y1 = std::min(y1, other.y1);
+  x2 = std::max(x2, other.x2);
+  y2 = std::max(y2, other.y2);
+}
+
+PixelRect PixelRect::ClippedToScreen() const {
+  PixelRect r{std::max(x1, 0), std::max(y1, 0), std::min(x2, kScreenWidth - 1),
+              std::min(y2, kScreenHeight - 1)};
+  return r.Empty() ? PixelRect{} : r;
+}
+
+void Framebuffer::FillSpan(int y, int x1, int x2, uint8_t colour) {
+  if (y < 0 || y >= kScreenHeight) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  if (x2 < x1) return;
+  std::memset(&pixels_[static_cast<size_t>(y * kScreenWidth + x1)], colour,
+              static_cast<size_t>(x2 - x1 + 1));
+  MarkDirty({x1, y, x2, y});
+}
+
+void Framebuffer::Fill(uint8_t colour) {
+  pixels_.fill(colour);
+  MarkDirty({0, 0, kScreenWidth - 1, kScreenHeight - 1});
+}
+
+PixelRect Framebuffer::TakeDirty() {
+  PixelRect taken = dirty_;
+  dirty_ = PixelRect{};
+  return taken;
+}
+
+}  // namespace maskedit

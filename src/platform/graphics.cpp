@@ -1,0 +1,186 @@
+// The line and fill operations of the Painter; the text operations live in graphics_text.cpp.
+
+#include "platform/graphics.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/palette.hpp"
+
+namespace maskedit {
+namespace {
+
+// Screen positions are worked out in 64 bits: a caller's coordinate plus the origin, or the
+// difference of two such sums, can exceed the range of int.
+using Coord = int64_t;
+
+constexpr Coord kLastX = kScreenWidth - 1;
+constexpr Coord kLastY = kScreenHeight - 1;
+
+Coord Absolute(int coordinate, int origin) {
+  return Coord{coordinate} + origin;
+}
+
+// The on-screen part of the range between a and b (either order), 0..last; nothing when the
+// range misses the screen.
+std::optional<std::pair<int, int>> ClipRange(Coord a, Coord b, Coord last) {
+  const auto [low, high] = std::minmax(a, b);
+  if (high < 0 || low > last) return std::nullopt;
+  return std::pair{static_cast<int>(std::max<Coord>(low, 0)),
+                   static_cast<int>(std::min<Coord>(high, last))};
+}
+
+// Paints pixels x1..x2 (on screen, x1 <= x2) of row y with the fill. The pattern is anchored at
+// the screen's top left rather than at the shape, so that neighbouring fills tile seamlessly.
+void FillPatternSpan(Framebuffer& screen, const FillPattern& pattern, uint8_t colour, int y, int x1,
+                     int x2) {
+  const unsigned bits = pattern[static_cast<size_t>(y & 7)];
+  if (bits == 0xFF || bits == 0x00) {
+    screen.FillSpan(y, x1, x2, bits != 0 ? colour : uint8_t{kBlack});
+    return;
+  }
+  const auto bit_set = [bits](int x) { return (bits & (0x80u >> (x & 7))) != 0; };
+  int run_start = x1;
+  for (int x = x1 + 1; x <= x2 + 1; ++x) {
+    if (x <= x2 && bit_set(x) == bit_set(run_start)) continue;
+    screen.FillSpan(y, run_start, x - 1, bit_set(run_start) ? colour : uint8_t{kBlack});
+    run_start = x;
+  }
+}
+
+// A line that is not horizontal, in absolute coordinates. It steps one pixel at a time along
+// the longer axis; at step i the other coordinate is the ideal line's, rounded with halves away
+// from the start: b1 + floor((2 i db + da) / (2 da)). The steps are always taken from the end
+// with the smaller major coordinate, so a line drawn backwards sets the same pixels, and only
+// the steps that land on the screen are walked, however far off the ends lie.
+void PlotSlopedLine(Framebuffer& screen, Coord x1, Coord y1, Coord x2, Coord y2, uint8_t colour) {
+  const bool x_major = (x2 > x1 ? x2 - x1 : x1 - x2) >= (y2 > y1 ? y2 - y1 : y1 - y2);
+  Coord a1 = x_major ? x1 : y1;
+  Coord b1 = x_major ? y1 : x1;
+  Coord a2 = x_major ? x2 : y2;
+  Coord b2 = x_major ? y2 : x2;
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const Coord last_a = x_major ? kLastX : kLastY;
+  const Coord last_b = x_major ? kLastY : kLastX;
+  const Coord first_step = std::max<Coord>(0, -a1);
+  const Coord last_step = std::min(a2 - a1, last_a - a1);
+  if (first_step > last_step) return;
+
+  const Coord da = a2 - a1;  // at least 1: horizontal lines and single points never get here
+  const Coord db = b2 > b1 ? b2 - b1 : b1 - b2;
+  const Coord b_step = b2 > b1 ? 1 : -1;
+  // 2 * first_step * db can reach 2^67, hence one 128-bit product for the starting point.
+  const __int128 start = __int128{2} * first_step * db + da;
+  Coord offset = static_cast<Coord>(start / (2 * da));
+  Coord remainder = static_cast<Coord>(start % (2 * da));
+  for (Coord i = first_step; i <= last_step; ++i) {
+    const Coord a = a1 + i;
+    const Coord b = b1 + b_step * offset;
+    if (b >= 0 && b <= last_b) {
+      screen.Plot(static_cast<int>(x_major ? a : b), static_cast<int>(x_major ? b : a), colour);
+    }
+    remainder += 2 * db;
+    if (remainder >= 2 * da) {
+      remainder -= 2 * da;
+      ++offset;
+    }
+  }
+}
+
+}  // namespace
+
+void Painter::ClearDevice() {
+  screen_.Fill(kBlack);
+}
+
+void Painter::SetViewPort(int x1, int y1, int /*x2*/, int /*y2*/, int /*clip*/) {
+  origin_x_ = x1;
+  origin_y_ = y1;
+}
+
+void Painter::SetColor(uint8_t colour) {
+  colour_ = colour & 0x0F;
+}
+
+void Painter::SetFillPattern(const FillPattern& pattern, uint8_t colour) {
+  fill_pattern_ = pattern;
+  fill_colour_ = colour & 0x0F;
+}
+
+void Painter::Line(int x1, int y1, int x2, int y2) {
+  const Coord ax1 = Absolute(x1, origin_x_);
+  const Coord ay1 = Absolute(y1, origin_y_);
+  const Coord ax2 = Absolute(x2, origin_x_);
+  const Coord ay2 = Absolute(y2, origin_y_);
+  if (ay1 == ay2) {
+    if (ay1 < 0 || ay1 > kLastY) return;
+    if (const auto span = ClipRange(ax1, ax2, kLastX)) {
+      screen_.FillSpan(static_cast<int>(ay1), span->first, span->second, colour_);
+    }
+    return;
+  }
+  PlotSlopedLine(screen_, ax1, ay1, ax2, ay2, colour_);
+}
+
+void Painter::Rectangle(int x1, int y1, int x2, int y2) {
+  Line(x1, y1, x2, y1);
+  Line(x2, y1, x2, y2);
+  Line(x2, y2, x1, y2);
+  Line(x1, y2, x1, y1);
+}
+
+void Painter::Bar(int x1, int y1, int x2, int y2) {
+  const auto columns = ClipRange(Absolute(x1, origin_x_), Absolute(x2, origin_x_), kLastX);
+  const auto rows = ClipRange(Absolute(y1, origin_y_), Absolute(y2, origin_y_), kLastY);
+  if (!columns || !rows) return;
+  for (int y = rows->first; y <= rows->second; ++y) {
+    FillPatternSpan(screen_, fill_pattern_, fill_colour_, y, columns->first, columns->second);
+  }
+}
+
+// A scanline fill over an explicit stack of seeds. Whether a pixel belongs to the region is
+// decided by a visited map and the pixel's colour before the fill reached it, never by the colour
+// painted: a fill colour or pattern that matches the region or the border must not stop or loop it.
+void Painter::FloodFill(int x, int y, uint8_t border) {
+  const Coord start_x = Absolute(x, origin_x_);
+  const Coord start_y = Absolute(y, origin_y_);
+  if (start_x < 0 || start_x > kLastX || start_y < 0 || start_y > kLastY) return;
+
+  std::vector<bool> visited(static_cast<size_t>(kScreenWidth * kScreenHeight), false);
+  const auto index = [](int px, int py) { return static_cast<size_t>(py * kScreenWidth + px); };
+  const auto fillable = [&](int px, int py) {
+    return !visited[index(px, py)] && screen_.At(px, py) != border;
+  };
+
+  std::vector<std::pair<int, int>> seeds{{static_cast<int>(start_x), static_cast<int>(start_y)}};
+  while (!seeds.empty()) {
+    const auto [seed_x, row] = seeds.back();
+    seeds.pop_back();
+    if (!fillable(seed_x, row)) continue;
+    int left = seed_x;
+    int right = seed_x;
+    while (left > 0 && fillable(left - 1, row)) --left;
+    while (right < kLastX && fillable(right + 1, row)) ++right;
+    for (int px = left; px <= right; ++px) visited[index(px, row)] = true;
+    FillPatternSpan(screen_, fill_pattern_, fill_colour_, row, left, right);
+
+    // One seed for each run of fillable pixels in the rows above and below the span.
+    for (const int next_row : {row - 1, row + 1}) {
+      if (next_row < 0 || next_row > kLastY) continue;
+      bool in_run = false;
+      for (int px = left; px <= right; ++px) {
+        const bool open = fillable(px, next_row);
+        if (open && !in_run) seeds.emplace_back(px, next_row);
+        in_run = open;
+      }
+    }
+  }
+}
+
+}  // namespace maskedit

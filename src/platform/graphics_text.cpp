@@ -1,0 +1,114 @@
+// The text operations of the Painter and its construction; the line and fill operations live in
+// graphics.cpp.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/bitmap_font.hpp"
+#include "platform/graphics.hpp"
+#include "platform/stroked_font.hpp"
+
+namespace maskedit {
+namespace {
+
+constexpr int kMaxMagnification = 10;
+
+// Both stroked fonts are the simplex sans-serif Hershey font. The small one is drawn at a third
+// of its size, capitals 7 pixels tall: that puts capitals and descenders inside the 10 inner
+// rows of a 12-pixel list row whose text box is placed one pixel above the row's top.
+constexpr std::string_view kStrokedFontFile = "futural.jhf";
+constexpr FontScale kSmallFontScale{1, 3};
+constexpr FontScale kSansSerifFontScale{1, 1};
+
+}  // namespace
+
+Painter::Painter(Framebuffer& screen, std::string font_dir)
+    : screen_(screen), font_dir_(std::move(font_dir)) {}
+
+Painter::~Painter() = default;
+
+void Painter::SetTextStyle(int font, int /*direction*/, int size) {
+  if (font == kBitmapFont || LoadStrokedFont(font) != nullptr) {
+    font_ = font;
+    font_size_ = size;
+  } else {
+    font_ = kBitmapFont;
+    font_size_ = 1;
+  }
+}
+
+void Painter::SetTextJustify(int horizontal, int vertical) {
+  if (horizontal >= kJustifyLeft && horizontal <= kJustifyRight) justify_h_ = horizontal;
+  if (vertical >= kJustifyBottom && vertical <= kJustifyTop) justify_v_ = vertical;
+}
+
+void Painter::OutTextXY(int x, int y, std::string_view text) {
+  // Justification 0, 1, 2 moves the box's left edge back by none, half or all of its width;
+  // vertically 2 (top) moves it by none and 0 (bottom) by the whole height.
+  const int left = x - TextWidth(text) * justify_h_ / 2;
+  const int top = y - TextHeight(text) * (kJustifyTop - justify_v_) / 2;
+  if (CurrentStrokedFont() != nullptr) {
+    DrawStrokedText(left, top, text);
+  } else {
+    DrawBitmapText(left, top, text);
+  }
+}
+
+int Painter::TextWidth(std::string_view text) const {
+  if (const StrokedFont* font = CurrentStrokedFont()) return font->TextWidth(text, Magnification());
+  return kBitmapGlyphSize * Magnification() * static_cast<int>(text.size());
+}
+
+int Painter::TextHeight(std::string_view /*text*/) const {
+  if (const StrokedFont* font = CurrentStrokedFont()) return font->TextHeight(Magnification());
+  return kBitmapGlyphSize * Magnification();
+}
+
+void Painter::DrawBitmapText(int x, int y, std::string_view text) {
+  const int scale = Magnification();
+  const int cell_px = kBitmapGlyphSize * scale;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const BitmapGlyph& glyph = BitmapFontGlyphs()[static_cast<unsigned char>(text[i])];
+    const int cell_x = x + static_cast<int>(i) * cell_px;
+    for (int row = 0; row < kBitmapGlyphSize; ++row) {
+      for (int column = 0; column < kBitmapGlyphSize; ++column) {
+        if ((glyph[static_cast<size_t>(row)] & (0x80 >> column)) == 0) continue;
+        for (int dy = 0; dy < scale; ++dy) {
+          for (int dx = 0; dx < scale; ++dx) {
+            PutPixel(cell_x + column * scale + dx, y + row * scale + dy, colour_);
+          }
+        }
+      }
+    }
+  }
+}
+
+void Painter::DrawStrokedText(int x, int y, std::string_view text) {
+  for (const StrokeSegment& segment : CurrentStrokedFont()->Segments(text, Magnification())) {
+    Line(x + segment.x1, y + segment.y1, x + segment.x2, y + segment.y2);
+  }
+}
+
+const StrokedFont* Painter::LoadStrokedFont(int font) {
+  if (font != kSmallFont && font != kSansSerifFont) return nullptr;
+  auto [entry, inserted] = stroked_fonts_.try_emplace(font);
+  if (inserted) {
+    const std::string path = font_dir_ + "/" + std::string(kStrokedFontFile);
+    entry->second =
+        StrokedFont::Load(path, font == kSmallFont ? kSmallFontScale : kSansSerifFontScale);
+  }
+  return entry->second.get();
+}
+
+const StrokedFont* Painter::CurrentStrokedFont() const {
+  const auto entry = stroked_fonts_.find(font_);
+  return entry == stroked_fonts_.end() ? nullptr : entry->second.get();
+}
+
+int Painter::Magnification() const {
+  return std::clamp(font_size_, 1, kMaxMagnification);
+}
+
+}  // namespace maskedit

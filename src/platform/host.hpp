@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace maskedit {
+
+// The one way the program reaches the outside world. A host is built over the program's devices
+// (screen, mouse driver, key queue) and feeds or shows them; the program itself never knows what
+// a window, a real clock or a sound card is.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Whether a pointing device can be driven at all; start-up ends the program without one.
+  virtual bool MouseInstalled() = 0;
+  // Shows the 640 by 480 screen; false when there is no usable display.
+  virtual bool OpenGraphics() = 0;
+  // Stops showing the screen; the program then writes only console lines.
+  virtual void CloseGraphics() = 0;
+  // Takes waiting input into the mouse driver and the key queue and shows the latest drawing when
+  // it is due. Every busy loop of the program passes through here, so a poll is also where time
+  // moves on. It may end the program by throwing ProgramExit.
+  virtual void Poll() = 0;
+  // Lets delay_ms milliseconds pass; input is still taken and the screen still shown meanwhile.
+  virtual void Delay(uint32_t delay_ms) = 0;
+  // Starts a tone of the given frequency, or stops it.
+  virtual void Sound(uint16_t frequency_hz) = 0;
+  virtual void NoSound() = 0;
+  // What to run when the user closes the window; it ends the program.
+  virtual void SetCloseHandler(std::function<void()> handler) = 0;
+};
+
+}  // namespace maskedit

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace maskedit {
+
+// Keystrokes waiting to be read, as byte codes: an extended key is a 0 followed by its scan code.
+class KeyQueue {
+ public:
+  void Push(uint8_t code) { codes_.push_back(code); }
+  void PushExtended(uint8_t scan_code) {
+    codes_.push_back(0);
+    codes_.push_back(scan_code);
+  }
+  bool Empty() const { return codes_.empty(); }
+  // The oldest code; the queue must not be empty.
+  uint8_t Pop() {
+    const uint8_t code = codes_.front();
+    codes_.pop_front();
+    return code;
+  }
+
+ private:
+  std::deque<uint8_t> codes_;
+};
+
+}  // namespace maskedit

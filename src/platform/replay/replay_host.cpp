@@ -1,0 +1,63 @@
+#include "platform/replay/replay_host.hpp"
+
+#include <fstream>
+#include <iostream>
+
+#include "platform/program_exit.hpp"
+#include "platform/replay/png_shot.hpp"
+
+namespace maskedit {
+
+void ReplayHost::Advance(uint64_t step_us) {
+  now_us_ += step_us;
+  const std::vector<ReplayCommand>& commands = script_.commands;
+  while (next_command_ < commands.size() && commands[next_command_].at_us <= now_us_) {
+    Apply(commands[next_command_++]);
+  }
+  if (next_command_ == commands.size() && now_us_ >= script_.end_us) {
+    throw ProgramExit{kScriptEndedExitCode};
+  }
+}
+
+void ReplayHost::Apply(const ReplayCommand& command) {
+  MouseDriver& mouse = devices_.mouse;
+  switch (command.action) {
+    case ReplayAction::kMove:
+      mouse.MoveTo(command.x, command.y);
+      break;
+    case ReplayAction::kButtonDown:
+      mouse.buttons = static_cast<uint16_t>(mouse.buttons | command.button);
+      break;
+    case ReplayAction::kButtonUp:
+      mouse.buttons = static_cast<uint16_t>(mouse.buttons & ~command.button);
+      break;
+    case ReplayAction::kKeys:
+      for (const uint8_t code : command.codes) devices_.keys.Push(code);
+      break;
+    case ReplayAction::kShot:
+      WriteShot(command.file);
+      break;
+    case ReplayAction::kDump:
+      WriteDump(command.file);
+      break;
+  }
+}
+
+// The pointer is never in the framebuffer; the shot shows it where a person would see it.
+void ReplayHost::WriteShot(const std::string& file) const {
+  const auto& pixels = devices_.screen.Pixels();
+  std::vector<uint8_t> shown(pixels.begin(), pixels.end());
+  ComposePointer(devices_.mouse, shown.data());
+  if (!WritePngShot(file, shown.data())) {
+    std::cerr << "maskedit-replay: cannot write " << file << '\n';
+  }
+}
+
+void ReplayHost::WriteDump(const std::string& file) const {
+  std::ofstream out(file);
+  if (dumper_) dumper_(out);
+  out.close();
+  if (!out) std::cerr << "maskedit-replay: cannot write " << file << '\n';
+}
+
+}  // namespace maskedit

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "platform/devices.hpp"
+#include "platform/host.hpp"
+#include "platform/replay/replay_script.hpp"
+
+namespace maskedit {
+
+// The exit code of a run that the script stopped because it had nothing more to do.
+inline constexpr int kScriptEndedExitCode = 3;
+
+// A host without a window: a script plays the mouse and the keyboard on a virtual clock, so that
+// every run of a script is identical and costs almost no real time. The clock moves by a small
+// step on every poll and by the whole delay on every Delay; each script command is applied as the
+// clock passes its time stamp.
+class ReplayHost : public Host {
+ public:
+  // Small enough that no timing of the program notices it, large enough that a busy loop still
+  // sees time pass.
+  static constexpr uint64_t kPollStepUs = 10;
+
+  // Writes the program's state as text; set by whoever owns the editor.
+  using Dumper = std::function<void(std::ostream&)>;
+
+  ReplayHost(Devices& devices, ReplayScript script)
+      : devices_(devices), script_(std::move(script)) {}
+
+  void SetDumper(Dumper dumper) { dumper_ = std::move(dumper); }
+  uint64_t NowUs() const { return now_us_; }
+
+  bool MouseInstalled() override { return !script_.no_mouse; }
+  bool OpenGraphics() override { return !script_.no_graphics; }
+  void CloseGraphics() override {}
+  // Both end the program with kScriptEndedExitCode once every command has been applied and the
+  // last wait has passed.
+  void Poll() override { Advance(kPollStepUs); }
+  void Delay(uint32_t delay_ms) override { Advance(uint64_t{delay_ms} * 1000); }
+  void Sound(uint16_t /*frequency_hz*/) override {}
+  void NoSound() override {}
+  // There is no window to close.
+  void SetCloseHandler(std::function<void()> /*handler*/) override {}
+
+ private:
+  void Advance(uint64_t step_us);
+  void Apply(const ReplayCommand& command);
+  void WriteShot(const std::string& file) const;
+  void WriteDump(const std::string& file) const;
+
+  Devices& devices_;
+  ReplayScript script_;
+  Dumper dumper_;
+  uint64_t now_us_ = 0;
+  size_t next_command_ = 0;
+};
+
+}  // namespace maskedit

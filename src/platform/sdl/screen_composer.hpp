@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/framebuffer.hpp"
+#include "platform/mouse_driver.hpp"
+
+namespace maskedit {
+
+// Keeps the picture as last shown: the screen with the pointer drawn over it, like a hardware
+// sprite, so that the framebuffer itself never holds the pointer. It works out what has to be
+// shown again since the last time: the drawing that changed and the pointer's old and new place.
+class ScreenComposer {
+ public:
+  ScreenComposer() { composed_.fill(0); }
+
+  // Whether anything differs from what was last composed.
+  bool NeedsUpdate(const Framebuffer& screen, const MouseDriver& mouse) const;
+  // Brings the composed picture up to date and returns the screen rectangles that changed (they
+  // may overlap). Takes the screen's dirty area. With `everything` the whole screen is composed
+  // again and returned as one rectangle.
+  std::vector<PixelRect> Update(Framebuffer& screen, const MouseDriver& mouse, bool everything);
+  const uint8_t* Pixels() const { return composed_.data(); }
+
+ private:
+  struct PointerState {
+    bool shown = false;
+    PixelRect rect;
+    PointerShape shape;
+  };
+  static PointerState PointerOf(const MouseDriver& mouse);
+  static bool Same(const PointerState& a, const PointerState& b);
+
+  std::array<uint8_t, kScreenWidth * kScreenHeight> composed_{};
+  PointerState shown_pointer_;
+};
+
+}  // namespace maskedit

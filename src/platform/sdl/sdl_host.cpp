@@ -1,0 +1,297 @@
+#include "platform/sdl/sdl_host.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/palette.hpp"
+#include "platform/sdl/key_translation.hpp"
+
+namespace maskedit {
+namespace {
+
+// The longest sleep between two polls: a click never waits longer than this to be seen.
+constexpr uint32_t kMaxIdleWaitMs = 10;
+
+uint64_t NowUs() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+uint16_t ButtonBit(uint8_t sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+// Invisible stand-ins that SDL falls back to without a display: for the program no display at all.
+bool IsHeadlessDriver(const char* driver) {
+  return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+         std::strcmp(driver, "dummy") == 0;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(Devices& devices, std::string title)
+    : devices_(devices), title_(std::move(title)) {
+  // Read once, when the first window surface is made: without it the surface is quietly backed
+  // by a software-rendered OpenGL context that costs a large share of a core.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+SdlHost::~SdlHost() {
+  audio_.Close();
+  CloseGraphics();
+  if (events_started_) SDL_Quit();
+}
+
+bool SdlHost::MouseInstalled() {
+  if (!events_started_) events_started_ = SDL_Init(SDL_INIT_EVENTS) == 0;
+  return events_started_;
+}
+
+bool SdlHost::OpenGraphics() {
+  if (window_ != nullptr) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_DisplayMode desktop{};
+  const int scale =
+      SDL_GetDesktopDisplayMode(0, &desktop) == 0 ? DesktopScale(desktop.w, desktop.h) : 1;
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (window_ == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+  // The program draws its own pointer.
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  UpdateView();
+  redraw_all_ = true;
+  return true;
+}
+
+void SdlHost::CloseGraphics() {
+  if (window_ == nullptr) return;
+  SDL_StopTextInput();
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  surface_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlHost::Poll() {
+  if (window_ == nullptr) return;
+  // Sleep only after polls that found nothing, longer the longer that lasts; an event ends the
+  // sleep at once, so input is never held back by it.
+  const uint32_t wait_ms = WaitLimitMs(std::min(idle_polls_, kMaxIdleWaitMs));
+  bool active = TakeEvents(wait_ms);
+  active = FoldButtons() || active;
+  active = PresentIfDue() || active;
+  idle_polls_ = active ? 0 : idle_polls_ + 1;
+  RunCloseHandlerIfAsked();
+}
+
+void SdlHost::Delay(uint32_t delay_ms) {
+  if (window_ == nullptr) {
+    SDL_Delay(delay_ms);
+    return;
+  }
+  // Sleeps in short slices, so that input is still folded in and a drawing still shows.
+  const uint64_t end_us = NowUs() + uint64_t{delay_ms} * 1000;
+  uint32_t wait_ms = 0;
+  for (;;) {
+    TakeEvents(wait_ms);
+    FoldButtons();
+    PresentIfDue();
+    RunCloseHandlerIfAsked();
+    const uint64_t now_us = NowUs();
+    if (now_us >= end_us) break;
+    if (window_ == nullptr) {
+      SDL_Delay(static_cast<uint32_t>((end_us - now_us) / 1000));
+      break;
+    }
+    const auto left_ms = static_cast<uint32_t>((end_us - now_us + 999) / 1000);
+    wait_ms = WaitLimitMs(std::min(left_ms, kMaxIdleWaitMs));
+  }
+  idle_polls_ = 0;
+}
+
+void SdlHost::Sound(uint16_t frequency_hz) {
+  audio_.Start(frequency_hz);
+}
+
+void SdlHost::NoSound() {
+  audio_.Stop();
+}
+
+void SdlHost::SetCloseHandler(std::function<void()> handler) {
+  close_handler_ = std::move(handler);
+}
+
+bool SdlHost::TakeEvents(uint32_t wait_ms) {
+  SDL_Event event;
+  bool any = false;
+  if (wait_ms > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
+    HandleEvent(event);
+    any = true;
+  }
+  while (SDL_PollEvent(&event) != 0) {
+    HandleEvent(event);
+    any = true;
+  }
+  return any;
+}
+
+void SdlHost::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      close_requested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          close_requested_ = true;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The old surface is gone with the old size.
+          surface_ = nullptr;
+          UpdateView();
+          redraw_all_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          redraw_all_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      MovePointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      MovePointer(event.button.x, event.button.y);
+      const uint16_t bit = ButtonBit(event.button.button);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        buttons_.OnPress(bit, event.button.timestamp);
+      } else {
+        buttons_.OnRelease(bit);
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+      for (uint8_t code : TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod)) {
+        devices_.keys.Push(code);
+      }
+      break;
+    case SDL_TEXTINPUT:
+      for (uint8_t code : TranslateTextInput(event.text.text)) devices_.keys.Push(code);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::MovePointer(int window_x_pt, int window_y_pt) {
+  const ScreenPoint point =
+      WindowToScreen(view_, window_x_pt * window_width_px_ / std::max(1, window_width_pt_),
+                     window_y_pt * window_height_px_ / std::max(1, window_height_pt_));
+  devices_.mouse.MoveTo(point.x, point.y);
+}
+
+void SdlHost::UpdateView() {
+  SDL_GetWindowSize(window_, &window_width_pt_, &window_height_pt_);
+  SDL_GetWindowSizeInPixels(window_, &window_width_px_, &window_height_px_);
+  view_ = FitWindow(window_width_px_, window_height_px_);
+}
+
+bool SdlHost::FoldButtons() {
+  const uint16_t state = buttons_.State(SDL_GetTicks64());
+  if (state == devices_.mouse.buttons) return false;
+  devices_.mouse.buttons = state;
+  return true;
+}
+
+bool SdlHost::PresentPending() const {
+  return redraw_all_ || composer_.NeedsUpdate(devices_.screen, devices_.mouse);
+}
+
+bool SdlHost::PresentIfDue() {
+  const uint64_t now_us = NowUs();
+  if (!PresentPending() || !pacer_.Due(now_us)) return false;
+  // Counted as a frame even when it fails, so that a missing surface is retried at frame pace.
+  pacer_.Presented(now_us);
+  return Present();
+}
+
+bool SdlHost::FetchSurface() {
+  surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ == nullptr) return false;
+  for (size_t i = 0; i < kPalette.size(); ++i) {
+    colours_[i] = SDL_MapRGB(surface_->format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+  }
+  redraw_all_ = true;
+  return true;
+}
+
+bool SdlHost::Present() {
+  if (surface_ == nullptr && !FetchSurface()) return false;
+  const bool everything = redraw_all_;
+  redraw_all_ = false;
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) {
+    redraw_all_ = true;
+    return false;
+  }
+  // The border around the picture is black.
+  if (everything) SDL_FillRect(surface_, nullptr, colours_[kBlack]);
+  const PixelTarget target{static_cast<uint8_t*>(surface_->pixels), surface_->pitch, surface_->w,
+                           surface_->h, surface_->format->BytesPerPixel};
+  std::vector<SDL_Rect> window_rects;
+  for (const PixelRect& rect : composer_.Update(devices_.screen, devices_.mouse, everything)) {
+    const WindowRect written = ConvertRect(composer_.Pixels(), rect, colours_, view_, target);
+    if (written.w > 0 && written.h > 0) {
+      window_rects.push_back(SDL_Rect{written.x, written.y, written.w, written.h});
+    }
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  const int result = everything
+                         ? SDL_UpdateWindowSurface(window_)
+                         : SDL_UpdateWindowSurfaceRects(window_, window_rects.data(),
+                                                        static_cast<int>(window_rects.size()));
+  if (result != 0) {
+    // The surface went stale under us: fetch it again and redraw it whole next time.
+    surface_ = nullptr;
+    redraw_all_ = true;
+  }
+  return true;
+}
+
+uint32_t SdlHost::WaitLimitMs(uint32_t wanted_ms) const {
+  if (wanted_ms == 0 || !PresentPending()) return wanted_ms;
+  // Wake for the frame the pending drawing is due in.
+  const auto until_due_ms = static_cast<uint32_t>(pacer_.TimeUntilDueUs(NowUs()) / 1000);
+  return std::min(wanted_ms, until_due_ms);
+}
+
+void SdlHost::RunCloseHandlerIfAsked() {
+  if (!close_requested_ || close_handled_ || !close_handler_) return;
+  close_handled_ = true;
+  close_handler_();
+}
+
+}  // namespace maskedit

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/devices.hpp"
+#include "platform/host.hpp"
+#include "platform/sdl/button_folding.hpp"
+#include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/screen_composer.hpp"
+#include "platform/sdl/square_wave_audio.hpp"
+#include "platform/sdl/surface_conversion.hpp"
+#include "platform/sdl/window_scaling.hpp"
+
+namespace maskedit {
+
+// The program in a real window: shows the screen scaled to the desktop, feeds the mouse driver
+// and the key queue from the window's events, follows real time and beeps through the sound
+// device. Between polls that find nothing new it sleeps a little, so that an idle program costs
+// next to no processor time.
+class SdlHost final : public Host {
+ public:
+  SdlHost(Devices& devices, std::string title);
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  bool MouseInstalled() override;
+  bool OpenGraphics() override;
+  void CloseGraphics() override;
+  void Poll() override;
+  void Delay(uint32_t delay_ms) override;
+  void Sound(uint16_t frequency_hz) override;
+  void NoSound() override;
+  void SetCloseHandler(std::function<void()> handler) override;
+
+ private:
+  // Handles the waiting events, first waiting up to wait_ms for one; true when any came.
+  bool TakeEvents(uint32_t wait_ms);
+  void HandleEvent(const SDL_Event& event);
+  void MovePointer(int window_x_pt, int window_y_pt);
+  void UpdateView();
+  // Puts the folded button state into the driver; true when it changed.
+  bool FoldButtons();
+  bool PresentPending() const;
+  // Presents when something changed and a frame is due; true when it did.
+  bool PresentIfDue();
+  bool Present();
+  bool FetchSurface();
+  // How long the next wait for events may last, in milliseconds, with a present pending or not.
+  uint32_t WaitLimitMs(uint32_t wanted_ms) const;
+  void RunCloseHandlerIfAsked();
+
+  Devices& devices_;
+  std::string title_;
+  bool events_started_ = false;
+  SDL_Window* window_ = nullptr;
+  // The window's surface, fetched again after every resize.
+  SDL_Surface* surface_ = nullptr;
+  ColourTable colours_{};
+  ViewTransform view_;
+  // Window points per window pixel differ on high-density displays.
+  int window_width_pt_ = kScreenWidth;
+  int window_width_px_ = kScreenWidth;
+  int window_height_pt_ = kScreenHeight;
+  int window_height_px_ = kScreenHeight;
+  bool redraw_all_ = true;
+  ScreenComposer composer_;
+  FramePacer pacer_;
+  ButtonFolder buttons_;
+  SquareWaveAudio audio_;
+  // Consecutive polls that found nothing new.
+  uint32_t idle_polls_ = 0;
+  bool close_requested_ = false;
+  bool close_handled_ = false;
+  std::function<void()> close_handler_;
+};
+
+}  // namespace maskedit

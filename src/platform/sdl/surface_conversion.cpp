@@ -1,0 +1,84 @@
+#include "platform/sdl/surface_conversion.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace maskedit {
+namespace {
+
+// Stores the low kBytes bytes of a pixel value the way the surface keeps them.
+template <int kBytes>
+void StorePixel(uint8_t* destination, uint32_t value) {
+  constexpr int kSkip = std::endian::native == std::endian::little ? 0 : 4 - kBytes;
+  std::memcpy(destination, reinterpret_cast<const uint8_t*>(&value) + kSkip, kBytes);
+}
+
+// Writes window pixels x_first..x_last (both included) of one row from the screen row `source`.
+template <int kBytes>
+void ConvertSpan(const uint8_t* source, const ColourTable& colours, const ViewTransform& view,
+                 int x_first, int x_last, uint8_t* row) {
+  uint8_t* out = row + x_first * kBytes;
+  if (view.scale == 1) {
+    const uint8_t* in = source + (x_first - view.offset_x);
+    for (int x = x_first; x <= x_last; ++x, out += kBytes)
+      StorePixel<kBytes>(out, colours[*in++ & 15]);
+    return;
+  }
+  int screen_x = (x_first - view.offset_x) / view.scale;
+  int repeat = (x_first - view.offset_x) % view.scale;
+  uint32_t value = colours[source[screen_x] & 15];
+  for (int x = x_first; x <= x_last; ++x, out += kBytes) {
+    StorePixel<kBytes>(out, value);
+    if (++repeat == view.scale && x < x_last) {
+      repeat = 0;
+      value = colours[source[++screen_x] & 15];
+    }
+  }
+}
+
+template <int kBytes>
+WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
+                         const ViewTransform& view, const PixelTarget& target) {
+  const int x_first = std::max(0, view.offset_x + rect.x1 * view.scale);
+  const int x_last = std::min(target.width_px - 1, view.offset_x + (rect.x2 + 1) * view.scale - 1);
+  const int y_first = std::max(0, view.offset_y + rect.y1 * view.scale);
+  const int y_last = std::min(target.height_px - 1, view.offset_y + (rect.y2 + 1) * view.scale - 1);
+  if (x_last < x_first || y_last < y_first) return WindowRect{};
+  const auto span_bytes = static_cast<size_t>((x_last - x_first + 1) * kBytes);
+  const uint8_t* previous_row = nullptr;
+  for (int y = y_first; y <= y_last; ++y) {
+    uint8_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch_bytes;
+    // The other rows of a scaled screen row are copies of its first.
+    if (previous_row != nullptr && (y - view.offset_y) % view.scale != 0) {
+      std::memcpy(row + x_first * kBytes, previous_row + x_first * kBytes, span_bytes);
+    } else {
+      const int screen_y = (y - view.offset_y) / view.scale;
+      ConvertSpan<kBytes>(indices + screen_y * kScreenWidth, colours, view, x_first, x_last, row);
+    }
+    previous_row = row;
+  }
+  return WindowRect{x_first, y_first, x_last - x_first + 1, y_last - y_first + 1};
+}
+
+}  // namespace
+
+WindowRect ConvertRect(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
+                       const ViewTransform& view, const PixelTarget& target) {
+  const PixelRect clipped = rect.ClippedToScreen();
+  if (clipped.Empty()) return WindowRect{};
+  switch (target.bytes_per_pixel) {
+    case 1:
+      return ConvertRectAs<1>(indices, clipped, colours, view, target);
+    case 2:
+      return ConvertRectAs<2>(indices, clipped, colours, view, target);
+    case 3:
+      return ConvertRectAs<3>(indices, clipped, colours, view, target);
+    case 4:
+      return ConvertRectAs<4>(indices, clipped, colours, view, target);
+    default:
+      return WindowRect{};
+  }
+}
+
+}  // namespace maskedit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/framebuffer.hpp"
+#include "platform/sdl/window_scaling.hpp"
+
+namespace maskedit {
+
+// The window's pixel value of each of the 16 colours, in the window surface's own format.
+using ColourTable = std::array<uint32_t, 16>;
+
+// A block of pixels the conversion writes into: the window surface, or any buffer laid out alike.
+struct PixelTarget {
+  uint8_t* pixels;
+  int pitch_bytes;
+  int width_px;
+  int height_px;
+  // 1 to 4; the pixel values are stored in the machine's byte order.
+  int bytes_per_pixel;
+};
+
+// A rectangle of window pixels, as the window system takes it: corner and size.
+struct WindowRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// Converts the screen rectangle `rect` of `indices` (640 by 480 colour indices) into the target
+// through `view`, each pixel becoming a scale by scale square; whatever falls outside the target
+// is cut off. Returns the window pixels written (w or h is 0 when none were).
+WindowRect ConvertRect(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
+                       const ViewTransform& view, const PixelTarget& target);
+
+}  // namespace maskedit

@@ -1,0 +1,126 @@
+#include "ui/input_box.hpp"
+
+#include <optional>
+
+#include "platform/graphics.hpp"
+#include "platform/palette.hpp"
+#include "ui/panels.hpp"
+
+namespace maskedit {
+namespace {
+
+constexpr uint32_t kBlinkPassMs = 1;
+constexpr uint32_t kButtonPressMs = 50;
+constexpr uint16_t kButtonRow = 50;
+constexpr uint16_t kOkOffset = 30;
+constexpr uint16_t kCancelOffset = 90;
+// The text's top-left corner inside the box.
+constexpr uint16_t kTextLeft = 28;
+constexpr uint16_t kTextTop = 30;
+constexpr uint16_t kUnderlineRow = 38;
+
+uint16_t At(uint16_t origin, int offset) {
+  return static_cast<uint16_t>(origin + offset);
+}
+
+// The field is repainted up to the underline row, so an underline left at an old cell goes too.
+void RedrawField(Toolkit& ui, uint16_t x, uint16_t y, const LineEditor& editor) {
+  Painter& painter = ui.painter;
+  painter.SetFillPattern(SolidPattern, kLightGrey);
+  ui.mouse.HideMouse();
+  painter.Bar(At(x, kTextLeft), At(y, 28), At(x, 8 * editor.Width() + 27), At(y, 38));
+  painter.SetColor(kBlack);
+  painter.OutTextXY(At(x, kTextLeft), At(y, kTextTop), editor.EditText());
+  ui.mouse.ShowMouse();
+}
+
+void HandleWaitingKey(Toolkit& ui, uint16_t x, uint16_t y, LineEditor& editor,
+                      const std::function<void()>& after_redraw) {
+  if (!ui.console.KeyPressed()) return;
+  uint8_t code = ui.console.ReadKey();
+  ui.LastKey = code;
+  bool redraw = false;
+  if (code == 0) {
+    code = ui.console.ReadKey();
+    ui.LastKey = code;
+    redraw = editor.HandleExtendedKey(code);
+  } else {
+    redraw = editor.HandleKey(code);
+  }
+  if (!redraw) return;
+  RedrawField(ui, x, y, editor);
+  after_redraw();
+}
+
+// The underline keeps whatever colour the blink or a redraw set last.
+void BlinkCursor(Toolkit& ui, uint16_t x, uint16_t y, LineEditor& editor) {
+  const std::optional<uint8_t> colour = editor.Blink();
+  ui.console.Delay(kBlinkPassMs);
+  if (colour) ui.painter.SetColor(*colour);
+  const int cell_x = 8 * editor.CursorPos();
+  ui.painter.Line(At(x, cell_x + 20), At(y, kUnderlineRow), At(x, cell_x + 26),
+                  At(y, kUnderlineRow));
+}
+
+// Only the left button alone, strictly inside a button, counts.
+void ReadButtonClick(Toolkit& ui, uint16_t x, uint16_t y) {
+  uint16_t buttons = 0;
+  uint16_t mouse_x = 0;
+  uint16_t mouse_y = 0;
+  ui.mouse.ReadMouse(buttons, mouse_x, mouse_y);
+  if (buttons != kLeftButton || mouse_y <= At(y, kButtonRow) || mouse_y >= At(y, kButtonRow + 20)) {
+    return;
+  }
+  if (At(x, kOkOffset) < mouse_x && mouse_x < At(x, kOkOffset + 50)) ui.LastKey = kEnterKey;
+  if (At(x, kCancelOffset) < mouse_x && mouse_x < At(x, kCancelOffset + 50)) {
+    ui.LastKey = kEscapeKey;
+  }
+}
+
+void DrawButtonsUp(Toolkit& ui, uint16_t x, uint16_t y) {
+  DrawButton(ui, At(x, kOkOffset), At(y, kButtonRow), ButtonUp, "Ok");
+  DrawButton(ui, At(x, kCancelOffset), At(y, kButtonRow), ButtonUp, "Cancel");
+}
+
+void AnimateClose(Toolkit& ui, uint16_t x, uint16_t y) {
+  ui.mouse.HideMouse();
+  if (ui.LastKey == kEnterKey) {
+    DrawButton(ui, At(x, kOkOffset), At(y, kButtonRow), ButtonPressed, "Ok");
+  } else {
+    DrawButton(ui, At(x, kCancelOffset), At(y, kButtonRow), ButtonPressed, "Cancel");
+  }
+  ui.mouse.ShowMouse();
+  ui.console.Delay(kButtonPressMs);
+  ui.mouse.HideMouse();
+  DrawButtonsUp(ui, x, y);
+  ui.mouse.ShowMouse();
+}
+
+}  // namespace
+
+void DrawInputBox(Toolkit& ui, uint16_t x, uint16_t y, uint16_t width, const std::string& prompt,
+                  const std::string& shown) {
+  Painter& painter = ui.painter;
+  DrawPanel(ui, x, y, At(x, 8 * width + 50), At(y, 80), PanelRaised);
+  DrawPanel(ui, At(x, 25), At(y, 25), At(x, 8 * width + 28), At(y, 40), PanelSunken);
+  painter.SetColor(kLightGreen);
+  painter.OutTextXY(At(x, 10), At(y, 10), prompt);
+  painter.SetColor(kBlack);
+  painter.OutTextXY(At(x, kTextLeft), At(y, kTextTop), shown);
+  DrawButtonsUp(ui, x, y);
+  // The buttons centre their captions.
+  painter.SetTextJustify(kJustifyLeft, kJustifyTop);
+}
+
+void RunInputBox(Toolkit& ui, uint16_t x, uint16_t y, LineEditor& editor,
+                 const std::function<void()>& after_redraw) {
+  for (;;) {
+    HandleWaitingKey(ui, x, y, editor, after_redraw);
+    BlinkCursor(ui, x, y, editor);
+    ReadButtonClick(ui, x, y);
+    if (ui.LastKey == kEnterKey || ui.LastKey == kEscapeKey) break;
+  }
+  AnimateClose(ui, x, y);
+}
+
+}  // namespace maskedit

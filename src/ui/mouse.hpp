@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/host.hpp"
+#include "platform/mouse_driver.hpp"
+
+namespace maskedit {
+
+// Modes of WaitMouseEvent.
+inline constexpr uint16_t WaitEnter = 0;
+inline constexpr uint16_t WaitLeave = 1;
+
+// Button states as read; the program compares the whole value.
+inline constexpr uint16_t kLeftButton = 1;
+inline constexpr uint16_t kRightButton = 2;
+inline constexpr uint16_t kMiddleButton = 4;
+
+// The white arrow with a black outline, hot spot (1, 1).
+extern const PointerShape ArrowPointerShape;
+
+// The mouse operations the program uses, over the driver's state. Reading the mouse is a poll of
+// the host, so every loop that reads the mouse also lets time pass and input arrive.
+class Mouse {
+ public:
+  Mouse(MouseDriver& driver, Host& host) : driver_(driver), host_(host) {}
+
+  // 0 when no driver is installed. Resets the driver: pointer centred and hidden.
+  uint16_t ResetMouse();
+  void SetMousePointerShape();
+  // Hide and show nest: the pointer shows only when every hide has had its show.
+  void HideMouse();
+  void ShowMouse();
+  void ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y);
+  // Confines the pointer to x1..x2 by y1..y2, both ends included.
+  void SetMouseRange(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
+  // Busy-waits until the pointer is strictly inside the rectangle (WaitEnter) or outside it
+  // (WaitLeave), or the left or right button alone is down.
+  void WaitMouseEvent(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t mode);
+
+  const MouseDriver& Driver() const { return driver_; }
+
+ private:
+  MouseDriver& driver_;
+  Host& host_;
+};
+
+}  // namespace maskedit

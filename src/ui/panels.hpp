@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/toolkit.hpp"
+
+namespace maskedit {
+
+// Panel styles: any value but PanelSunken draws raised (the scroll bar passes 2 and 3).
+inline constexpr uint16_t PanelRaised = 0;
+inline constexpr uint16_t PanelSunken = 1;
+
+// Button states: any value but ButtonPressed draws the button up.
+inline constexpr uint8_t ButtonUp = 0;
+inline constexpr uint8_t ButtonPressed = 1;
+
+// Arrow directions.
+inline constexpr uint16_t ArrowDown = 0;
+inline constexpr uint16_t ArrowUp = 1;
+
+// A light-grey panel x1..x2 by y1..y2 with a bevelled edge. Hides the pointer for its drawing, so
+// it may be called with the pointer shown or inside a caller's own hide and show.
+void DrawPanel(Toolkit& ui, uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t style);
+
+// A 51 by 21 pixel push button at (x, y) with its caption centred; it must lie on a light-grey
+// face. The caller hides the pointer.
+void DrawButton(Toolkit& ui, uint16_t x, uint16_t y, uint8_t state, const std::string& caption);
+
+// An engraved groove: a dark-grey line x..x + length at row y over a white one at row y + 1. The
+// caller hides the pointer.
+void DrawSeparator(Toolkit& ui, uint16_t x, uint16_t y, uint16_t length);
+
+// A black triangle 7 pixels wide whose base runs from (x, y) to (x + 6, y), pointing down to row
+// y + 3 or up to row y - 3. The caller hides the pointer.
+void DrawArrow(Toolkit& ui, uint16_t x, uint16_t y, uint16_t direction);
+
+}  // namespace maskedit

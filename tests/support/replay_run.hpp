@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace maskedit::test {
+
+// What a run of maskedit-replay left behind.
+struct ReplayRun {
+  // The program's exit code, or 128 + the signal that killed it.
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+  // The run's current directory, where its shots, dumps and saved files are.
+  std::filesystem::path dir;
+
+  std::filesystem::path File(std::string_view name) const { return dir / name; }
+};
+
+// The current directory of the running test's replays: TestDirectory()/run. Files a script needs
+// (a mask to load, say) are put here before RunReplay.
+std::filesystem::path RunDirectory();
+
+// Runs maskedit-replay on the script in RunDirectory(). The script and both console streams are
+// kept beside that directory, not in it, so the editor's directory listing never shows them.
+ReplayRun RunReplay(std::string_view script);
+
+}  // namespace maskedit::test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "support/screen.hpp"
+
+namespace maskedit::test {
+
+// Reads a shot back into colour indices. Throws, naming the file and the fault, unless it is a
+// 640 by 480 8-bit paletted PNG whose palette is exactly the 16 screen colours.
+Screen ReadShot(const std::filesystem::path& path);
+
+// Writes a screen the way the replay writes its shots; throws when that fails.
+void WriteShot(const std::filesystem::path& path, const Screen& screen);
+
+}  // namespace maskedit::test

@@ -1,0 +1,149 @@
+#include "platform/replay/replay_script.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace maskedit {
+
+// Readable failures: the command as a script line would give it, with its time stamp.
+void PrintTo(const ReplayCommand& command, std::ostream* out) {
+  static constexpr const char* kNames[] = {"move", "down", "up", "keys", "shot", "dump"};
+  *out << "@" << command.at_us << "us " << kNames[static_cast<int>(command.action)];
+  switch (command.action) {
+    case ReplayAction::kMove:
+      *out << ' ' << command.x << ' ' << command.y;
+      break;
+    case ReplayAction::kButtonDown:
+    case ReplayAction::kButtonUp:
+      *out << " bits " << command.button;
+      break;
+    case ReplayAction::kKeys:
+      for (const uint8_t code : command.codes) *out << ' ' << int{code};
+      break;
+    case ReplayAction::kShot:
+    case ReplayAction::kDump:
+      *out << ' ' << command.file;
+      break;
+  }
+}
+
+namespace {
+
+using enum ReplayAction;
+
+ReplayCommand Move(int x, int y) {
+  return ReplayCommand::Move(x, y);
+}
+ReplayCommand Down(uint16_t button) {
+  return ReplayCommand::Button(kButtonDown, button);
+}
+ReplayCommand Up(uint16_t button) {
+  return ReplayCommand::Button(kButtonUp, button);
+}
+ReplayCommand Keys(std::vector<uint8_t> codes) {
+  return ReplayCommand::Keys(std::move(codes));
+}
+ReplayCommand At(uint64_t at_us, ReplayCommand command) {
+  command.at_us = at_us;
+  return command;
+}
+
+struct GoodScript {
+  const char* text;
+  std::vector<ReplayCommand> commands;
+  uint64_t end_us = 0;
+};
+
+class ReplayScriptGoodTest : public ::testing::TestWithParam<GoodScript> {};
+
+TEST_P(ReplayScriptGoodTest, ParsesIntoTimedCommands) {
+  const GoodScript& good = GetParam();
+  const ReplayScript script = ParseReplayScript(good.text);
+  EXPECT_EQ(script.commands, good.commands);
+  EXPECT_EQ(script.end_us, good.end_us);
+  EXPECT_FALSE(script.no_mouse);
+  EXPECT_FALSE(script.no_graphics);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReplayScriptGoodTest,
+    ::testing::Values(
+        GoodScript{"move 10 20", {Move(10, 20)}},
+        // Off-screen positions are the driver's to clamp.
+        GoodScript{"move -5 700", {Move(-5, 700)}},
+        GoodScript{"down left\nup right\ndown middle", {Down(1), Up(2), Down(4)}},
+        GoodScript{"click right 3 4", {Move(3, 4), Down(2), At(40000, Up(2))}, 80000},
+        GoodScript{"key a\nkey #\nkey #0\nkey #255",
+                   {Keys({'a'}), Keys({'#'}), Keys({0}), Keys({255})}},
+        GoodScript{"key Enter\nkey Esc\nkey Backspace\nkey Tab\nkey Space",
+                   {Keys({13}), Keys({27}), Keys({8}), Keys({9}), Keys({32})}},
+        GoodScript{"key F1\nkey F10\nkey Home\nkey Up\nkey Left\nkey Right",
+                   {Keys({0, 59}), Keys({0, 68}), Keys({0, 71}), Keys({0, 72}), Keys({0, 75}),
+                    Keys({0, 77})}},
+        GoodScript{"key End\nkey Down\nkey Insert\nkey Delete",
+                   {Keys({0, 79}), Keys({0, 80}), Keys({0, 82}), Keys({0, 83})}},
+        // The text is everything after one blank, blanks included.
+        GoodScript{"type a b", {Keys({'a', ' ', 'b'})}},
+        GoodScript{"type  x ", {Keys({' ', 'x', ' '})}},
+        GoodScript{"wait 10\nkey x\nwait 20\nshot a.png\ndump s.txt\nwait 0",
+                   {At(10000, Keys({'x'})), At(30000, ReplayCommand::File(kShot, "a.png")),
+                    At(30000, ReplayCommand::File(kDump, "s.txt"))},
+                   30000},
+        GoodScript{"# a comment\n\n   \t\n  # indented comment\n\tmove 1 2  \n#", {Move(1, 2)}},
+        GoodScript{"move 1 2\r\nwait 3\r\n", {Move(1, 2)}, 3000}, GoodScript{"", {}}));
+
+TEST(ReplayScriptTest, StartUpFailuresAreFlagsBeforeTheFirstWait) {
+  const ReplayScript script = ParseReplayScript("# setup\nnomouse\nmove 1 1\nnographics\nwait 5");
+  EXPECT_TRUE(script.no_mouse);
+  EXPECT_TRUE(script.no_graphics);
+  EXPECT_EQ(script.commands.size(), 1u);
+}
+
+struct BadScript {
+  const char* text;
+  int line;
+  const char* message_part;
+};
+
+class ReplayScriptBadTest : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(ReplayScriptBadTest, NamesTheLine) {
+  const BadScript& bad = GetParam();
+  try {
+    ParseReplayScript(bad.text);
+    ADD_FAILURE() << "no error for: " << bad.text;
+  } catch (const ReplayScriptError& error) {
+    EXPECT_EQ(error.Line(), bad.line);
+    EXPECT_NE(std::string(error.what()).find(bad.message_part), std::string::npos) << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReplayScriptBadTest,
+    ::testing::Values(BadScript{"jump 1 2", 1, "'jump'"}, BadScript{"Move 1 2", 1, "'Move'"},
+                      BadScript{"move 1", 1, "move X Y"}, BadScript{"move 1 2 3", 1, "move X Y"},
+                      BadScript{"move 1 2 # comment", 1, "move X Y"},
+                      BadScript{"move a 2", 1, "'a'"}, BadScript{"move 1.5 2", 1, "'1.5'"},
+                      BadScript{"move +1 2", 1, "'+1'"},
+                      BadScript{"move 1 99999999999", 1, "'99999999999'"},
+                      BadScript{"down", 1, "down BUTTON"}, BadScript{"up left right", 1, "up"},
+                      BadScript{"down top", 1, "'top'"}, BadScript{"click left 1", 1, "click"},
+                      BadScript{"click both 1 2", 1, "'both'"}, BadScript{"key", 1, "key KEY"},
+                      BadScript{"key Foo", 1, "'Foo'"}, BadScript{"key enter", 1, "'enter'"},
+                      BadScript{"key ab", 1, "'ab'"}, BadScript{"key F11", 1, "'F11'"},
+                      BadScript{"key #256", 1, "'#256'"}, BadScript{"key #-1", 1, "'#-1'"},
+                      BadScript{"key #x", 1, "'#x'"}, BadScript{"type", 1, "type TEXT"},
+                      BadScript{"type ", 1, "type TEXT"}, BadScript{"wait", 1, "wait MS"},
+                      BadScript{"wait -1", 1, "'-1'"}, BadScript{"wait 5000000000", 1, "'5"},
+                      BadScript{"shot", 1, "shot FILE"}, BadScript{"dump a b", 1, "dump FILE"},
+                      BadScript{"nomouse now", 1, "nomouse"},
+                      BadScript{"wait 0\nnomouse", 2, "before the first wait"},
+                      // A click waits too.
+                      BadScript{"click left 1 1\nnographics", 2, "before the first wait"},
+                      // Comments and blank lines count.
+                      BadScript{"# one\n\nmove 1 2\r\nbogus\nalso bogus", 4, "'bogus'"}));
+
+}  // namespace
+}  // namespace maskedit
