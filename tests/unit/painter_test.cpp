@@ -68,14 +68,12 @@ PixelRule Lit(std::vector<Point> points, uint8_t colour) {
   return Covered(std::move(rects), colour);
 }
 
-// The outline of the box between two corners given in either order.
-std::vector<PixelRect> Outline(int x1, int y1, int x2, int y2) {
+// Whether (x, y) lies on the outline of the box between two corners given in either order.
+bool OnOutline(int x, int y, int x1, int y1, int x2, int y2) {
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-  return {{left, top, right, top},
-          {left, bottom, right, bottom},
-          {left, top, left, bottom},
-          {right, top, right, bottom}};
+  const bool in_box = x >= left && x <= right && y >= top && y <= bottom;
+  return in_box && (x == left || x == right || y == top || y == bottom);
 }
 
 TEST(PainterLine, SetsExactlyThePixelsBetweenBothEndsInEitherDirection) {
@@ -142,7 +140,11 @@ TEST(PainterLine, VisiblePartOfALongLineFollowsTheIdealLine) {
         const int y = x_major ? minor : major;
         if (canvas->screen.At(x, y) != kBlack) lit.push_back(minor);
       }
-      if (ideal < 0.5L || ideal > minor_count - 1.5L) continue;  // the pixel may fall off
+      if (ideal < -0.5L || ideal > minor_count - 0.5L) {
+        EXPECT_TRUE(lit.empty()) << "at step " << major;
+        continue;
+      }
+      if (ideal < 0.5L || ideal > minor_count - 1.5L) continue;  // the pixel may just fall off
       ++steps_on_screen;
       ASSERT_EQ(lit.size(), 1u) << "at step " << major;
       EXPECT_LE(std::fabs(lit[0] - ideal), 0.5L) << "at step " << major;
@@ -198,7 +200,9 @@ TEST(PainterRectangle, DrawsTheOutlineOfBothCornersInAnyOrder) {
     auto canvas = std::make_unique<Canvas>();
     canvas->painter.SetColor(kLightRed);
     canvas->painter.Rectangle(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_TRUE(ScreenIs(canvas->screen, Covered(Outline(c.x1, c.y1, c.x2, c.y2), kLightRed)));
+    EXPECT_TRUE(ScreenIs(canvas->screen, [&](int x, int y) -> uint8_t {
+      return OnOutline(x, y, c.x1, c.y1, c.x2, c.y2) ? kLightRed : kBlack;
+    }));
   }
 }
 
@@ -238,7 +242,7 @@ TEST(PainterBar, PatternRowsRunLeftToRightFromTheMostSignificantBit) {
   }));
 }
 
-// The pattern belongs to the screen, not to the bar: a checkerboard painted black over a white
+// The pattern belongs to the screen, not to the bar: a yellow and black checkerboard over a white
 // background shows the same cells wherever bars start, split or moved by the origin.
 TEST(PainterBar, CheckerboardIsAlignedToTheScreenSoBarsTile) {
   const PixelRule checker_in_box = [](int x, int y) -> uint8_t {
@@ -279,7 +283,7 @@ TEST(PainterViewPort, MovesTheOriginOfEveryOperationAndSurvivesClearDevice) {
   painter.Line(-100, 0, -97, 0);
   EXPECT_TRUE(ScreenIs(canvas->screen, [](int x, int y) -> uint8_t {
     if (x >= 111 && x <= 113 && y >= 61 && y <= 63) return kRed;
-    if (Covered(Outline(110, 60, 114, 64), kWhite)(x, y) != kBlack) return kWhite;
+    if (OnOutline(x, y, 110, 60, 114, 64)) return kWhite;
     if (x >= 120 && x <= 121 && y >= 50 && y <= 51) return kRed;
     if (x >= 0 && x <= 3 && y == 50) return kWhite;
     return kBlack;
@@ -398,7 +402,7 @@ TEST_F(PainterFloodFill, FillsInsideItsBorderWhateverColoursAreThere) {
   EXPECT_TRUE(ScreenIs(screen_, [](int x, int y) -> uint8_t {
     if (x == 25 && y == 15) return kMagenta;
     if (x > 10 && x < 20 && y > 10 && y < 20) return kLightGrey;
-    return Covered(Outline(10, 10, 20, 20), kWhite)(x, y);
+    return OnOutline(x, y, 10, 10, 20, 20) ? kWhite : kBlack;
   }));
 }
 
@@ -477,7 +481,7 @@ TEST_F(PainterFloodFill, FillsOnceWhenItsColourMatchesTheBorderOrTheRegion) {
       if (x > 10 && x < 30 && y > 10 && y < 20) {
         return c.pattern == &CheckerPattern && (x + y) % 2 != 0 ? uint8_t{kBlack} : c.colour;
       }
-      if (Covered(Outline(10, 10, 30, 20), kWhite)(x, y) != kBlack) return kWhite;
+      if (OnOutline(x, y, 10, 10, 30, 20)) return kWhite;
       return x <= 60 && y <= 40 ? kLightGrey : kBlack;
     }));
   }
@@ -493,7 +497,9 @@ TEST_F(PainterFloodFill, StartOnTheBorderOrOffTheScreenFillsNothing) {
   for (const Point& start : starts) painter_.FloodFill(start.x, start.y, kWhite);
   painter_.SetViewPort(630, 0, 639, 479, 0);
   painter_.FloodFill(10, 5, kWhite);
-  EXPECT_TRUE(ScreenIs(screen_, Covered(Outline(10, 10, 20, 20), kWhite)));
+  EXPECT_TRUE(ScreenIs(screen_, [](int x, int y) -> uint8_t {
+    return OnOutline(x, y, 10, 10, 20, 20) ? kWhite : kBlack;
+  }));
   EXPECT_FALSE(screen_.HasDirty());
 }
 

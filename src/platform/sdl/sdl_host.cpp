@@ -9,11 +9,19 @@
 #include "platform/palette.hpp"
 #include "platform/sdl/key_translation.hpp"
 
+#include <cstdio>
 namespace maskedit {
 namespace {
+long g_polls=0,g_events=0,g_presents=0,g_waits=0;
 
 // The longest sleep between two polls: a click never waits longer than this to be seen.
 constexpr uint32_t kMaxIdleWaitMs = 10;
+
+// No wait after a poll that found something, then 1, 2, 4 and 8 ms up to the longest.
+uint32_t IdleWaitMs(uint32_t idle_polls) {
+  if (idle_polls == 0) return 0;
+  return idle_polls > 4 ? kMaxIdleWaitMs : std::min(kMaxIdleWaitMs, 1u << (idle_polls - 1));
+}
 
 uint64_t NowUs() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
@@ -50,6 +58,7 @@ SdlHost::SdlHost(Devices& devices, std::string title)
 }
 
 SdlHost::~SdlHost() {
+  fprintf(stderr, "polls %ld events %ld presents %ld waits %ld\n", g_polls,g_events,g_presents,g_waits);
   audio_.Close();
   CloseGraphics();
   if (events_started_) SDL_Quit();
@@ -96,9 +105,10 @@ void SdlHost::CloseGraphics() {
 
 void SdlHost::Poll() {
   if (window_ == nullptr) return;
+  ++g_polls;
   // Sleep only after polls that found nothing, longer the longer that lasts; an event ends the
   // sleep at once, so input is never held back by it.
-  const uint32_t wait_ms = WaitLimitMs(std::min(idle_polls_, kMaxIdleWaitMs));
+  const uint32_t wait_ms = WaitLimitMs(IdleWaitMs(idle_polls_));
   bool active = TakeEvents(wait_ms);
   active = FoldButtons() || active;
   active = PresentIfDue() || active;
@@ -146,6 +156,7 @@ void SdlHost::SetCloseHandler(std::function<void()> handler) {
 bool SdlHost::TakeEvents(uint32_t wait_ms) {
   SDL_Event event;
   bool any = false;
+  if (wait_ms>0) ++g_waits;
   if (wait_ms > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
     HandleEvent(event);
     any = true;
@@ -158,6 +169,7 @@ bool SdlHost::TakeEvents(uint32_t wait_ms) {
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
+  ++g_events;
   switch (event.type) {
     case SDL_QUIT:
       close_requested_ = true;
@@ -250,6 +262,7 @@ bool SdlHost::FetchSurface() {
 }
 
 bool SdlHost::Present() {
+  ++g_presents;
   if (surface_ == nullptr && !FetchSurface()) return false;
   const bool everything = redraw_all_;
   redraw_all_ = false;
@@ -284,7 +297,7 @@ bool SdlHost::Present() {
 uint32_t SdlHost::WaitLimitMs(uint32_t wanted_ms) const {
   if (wanted_ms == 0 || !PresentPending()) return wanted_ms;
   // Wake for the frame the pending drawing is due in.
-  const auto until_due_ms = static_cast<uint32_t>(pacer_.TimeUntilDueUs(NowUs()) / 1000);
+  const auto until_due_ms = static_cast<uint32_t>((pacer_.TimeUntilDueUs(NowUs()) + 999) / 1000);
   return std::min(wanted_ms, until_due_ms);
 }
 
