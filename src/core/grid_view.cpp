@@ -1,5 +1,8 @@
 #include "core/grid_view.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "core/editor_context.hpp"
 #include "platform/palette.hpp"
 
@@ -11,29 +14,7 @@ void FillCell(EditorContext& ctx, uint16_t column, uint16_t row) {
   ctx.painter.Bar(cell.x1, cell.y1, cell.x2, cell.y2);
 }
 
-// Fills the interior of every cell of the addressed grid that `wanted` picks. The geometry is
-// derived once for the whole pass: a full redraw of the densest mask fills 60 501 cells.
-template <typename Wanted>
-void FillCellsWhere(EditorContext& ctx, Wanted wanted) {
-  const MaskGeometry& g = ctx.Geometry;
-  const uint16_t columns = ColumnCount(g);
-  const uint16_t rows = RowCount(g);
-  const uint16_t width = CellWidth(g);
-  const uint16_t height = CellHeight(g);
-  for (uint16_t row = 0; row <= rows; ++row) {
-    const auto top = static_cast<uint16_t>(height * row + 1);
-    const auto bottom = static_cast<uint16_t>(height * row + height - 1);
-    for (uint16_t column = 0; column <= columns; ++column) {
-      if (!wanted(ctx.MaskGrid.At(row, column))) continue;
-      const auto left = static_cast<uint16_t>(width * column + 1);
-      ctx.painter.Bar(left, top, static_cast<uint16_t>(left + width - 2), bottom);
-    }
-  }
-}
-
-}  // namespace
-
-void DrawGrid(EditorContext& ctx, uint16_t full) {
+void DrawGridLines(EditorContext& ctx) {
   const MaskGeometry& g = ctx.Geometry;
   const uint16_t columns = ColumnCount(g);
   const uint16_t rows = RowCount(g);
@@ -41,10 +22,6 @@ void DrawGrid(EditorContext& ctx, uint16_t full) {
   const uint16_t height = CellHeight(g);
   const auto right = static_cast<uint16_t>(columns * width);
   const auto bottom = static_cast<uint16_t>(rows * height);
-
-  ctx.mouse.HideMouse();
-  if (full == 1) ctx.painter.ClearDevice();
-  ctx.painter.SetColor(kDarkGrey);
   for (uint16_t i = 0; i <= rows; ++i) {
     const auto y = static_cast<uint16_t>(height * i);
     ctx.painter.Line(0, y, right, y);
@@ -53,14 +30,85 @@ void DrawGrid(EditorContext& ctx, uint16_t full) {
     const auto x = static_cast<uint16_t>(width * i);
     ctx.painter.Line(x, 0, x, bottom);
   }
+}
+
+using ScreenRow = std::array<uint8_t, kScreenWidth>;
+
+// The same pixels as clearing the screen, drawing the lines and filling every used cell, but each
+// screen row is composed once and put whole: the densest mask has 60 501 cells to fill.
+void DrawFullGrid(EditorContext& ctx) {
+  const MaskGeometry& g = ctx.Geometry;
+  const uint16_t columns = ColumnCount(g);
+  const uint16_t rows = RowCount(g);
+  const int width = CellWidth(g);
+  const int height = CellHeight(g);
+  const int right = std::min(columns * width, kScreenWidth - 1);
+  const int bottom = rows * height;
+
+  const ScreenRow blank{};
+  ScreenRow line = blank;
+  std::fill(line.begin(), line.begin() + right + 1, kDarkGrey);
+  // Inside the frame the rows between two lines cross the vertical lines; below it the extra
+  // row's cells have no lines beside them.
+  ScreenRow crossing = blank;
+  for (int i = 0; i <= columns; ++i) crossing[static_cast<size_t>(width * i)] = kDarkGrey;
+
+  ScreenRow cells{};
+  int composed_row = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const int row = y / height;
+    if (y <= bottom && y % height == 0) {
+      ctx.painter.PutRow(0, y, line);
+    } else if (row > rows) {
+      ctx.painter.PutRow(0, y, blank);
+    } else {
+      if (row != composed_row) {
+        cells = row < rows ? crossing : blank;
+        const uint8_t* source = &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0);
+        // Cells whose inside starts right of the screen show nothing.
+        const int visible = std::min<int>(columns, (kScreenWidth - 2) / width);
+        for (int column = 0; column <= visible; ++column) {
+          if (source[column] == 0) continue;
+          const int left = width * column + 1;
+          const int last = std::min(left + width - 2, kScreenWidth - 1);
+          // The smallest cells have one pixel inside: a call to fill it would cost more than it.
+          if (last == left) {
+            cells[static_cast<size_t>(left)] = kBlue;
+          } else {
+            std::fill(cells.begin() + left, cells.begin() + last + 1, kBlue);
+          }
+        }
+        composed_row = row;
+      }
+      ctx.painter.PutRow(0, y, cells);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawGrid(EditorContext& ctx, uint16_t full) {
+  ctx.mouse.HideMouse();
+  if (full == 1) {
+    DrawFullGrid(ctx);
+  } else {
+    ctx.painter.SetColor(kDarkGrey);
+    DrawGridLines(ctx);
+  }
+  ctx.painter.SetColor(kDarkGrey);
   ctx.painter.SetFillPattern(SolidPattern, kBlue);
-  if (full == 1) FillCellsWhere(ctx, [](uint8_t cell) { return cell != 0; });
   ctx.mouse.ShowMouse();
 }
 
 void HighlightObject(EditorContext& ctx, uint8_t n) {
+  const uint16_t columns = ColumnCount(ctx.Geometry);
+  const uint16_t rows = RowCount(ctx.Geometry);
   ctx.painter.SetFillPattern(SolidPattern, kYellow);
-  FillCellsWhere(ctx, [n](uint8_t cell) { return cell == n; });
+  for (uint16_t row = 0; row <= rows; ++row) {
+    for (uint16_t column = 0; column <= columns; ++column) {
+      if (ctx.MaskGrid.At(row, column) == n) FillCell(ctx, column, row);
+    }
+  }
 }
 
 void DrawCellBlock(EditorContext& ctx, uint16_t c1, uint16_t r1, uint16_t c2, uint16_t r2) {

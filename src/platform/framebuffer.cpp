@@ -33,6 +33,22 @@ void Framebuffer::FillSpan(int y, int x1, int x2, uint8_t colour) {
   MarkDirty({x1, y, x2, y});
 }
 
+void Framebuffer::FillRect(int x1, int y1, int x2, int y2, uint8_t colour) {
+  const PixelRect rect = PixelRect{x1, y1, x2, y2}.ClippedToScreen();
+  if (rect.Empty()) return;
+  const auto width = static_cast<size_t>(rect.x2 - rect.x1 + 1);
+  uint8_t* row = &pixels_[static_cast<size_t>(rect.y1 * kScreenWidth + rect.x1)];
+  if (width == kScreenWidth) {
+    // Whole rows lie end to end: one fill does them all.
+    std::memset(row, colour, width * static_cast<size_t>(rect.y2 - rect.y1 + 1));
+  } else if (width == 1) {
+    for (int y = rect.y1; y <= rect.y2; ++y, row += kScreenWidth) *row = colour;
+  } else {
+    for (int y = rect.y1; y <= rect.y2; ++y, row += kScreenWidth) std::memset(row, colour, width);
+  }
+  MarkDirty(rect);
+}
+
 void Framebuffer::Fill(uint8_t colour) {
   pixels_.fill(colour);
   MarkDirty({0, 0, kScreenWidth - 1, kScreenHeight - 1});

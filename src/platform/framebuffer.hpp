@@ -31,6 +31,8 @@ class Framebuffer {
   Framebuffer() { pixels_.fill(0); }
 
   uint8_t At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)]; }
+  // Direct writes must stay on the screen and be followed by MarkDirty.
+  uint8_t* MutableRow(int y) { return &pixels_[static_cast<std::size_t>(y * kScreenWidth)]; }
   const uint8_t* Row(int y) const { return &pixels_[static_cast<std::size_t>(y * kScreenWidth)]; }
   const std::array<uint8_t, kScreenWidth * kScreenHeight>& Pixels() const { return pixels_; }
 
@@ -42,6 +44,8 @@ class Framebuffer {
   }
   // Sets pixels x1..x2 of row y (both included), cut to the screen.
   void FillSpan(int y, int x1, int x2, uint8_t colour);
+  // Sets x1..x2 by y1..y2 (both included), cut to the screen.
+  void FillRect(int x1, int y1, int x2, int y2, uint8_t colour);
   void Fill(uint8_t colour);
 
   // The changed area since the last call, and forgets it.

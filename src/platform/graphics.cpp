@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -110,6 +111,7 @@ void Painter::SetColor(uint8_t colour) {
 
 void Painter::SetFillPattern(const FillPattern& pattern, uint8_t colour) {
   fill_pattern_ = pattern;
+  fill_solid_ = pattern == SolidPattern;
   fill_colour_ = colour & 0x0F;
 }
 
@@ -122,6 +124,14 @@ void Painter::Line(int x1, int y1, int x2, int y2) {
     if (ay1 < 0 || ay1 > kLastY) return;
     if (const auto span = ClipRange(ax1, ax2, kLastX)) {
       screen_.FillSpan(static_cast<int>(ay1), span->first, span->second, colour_);
+    }
+    return;
+  }
+  if (ax1 == ax2) {
+    if (ax1 < 0 || ax1 > kLastX) return;
+    if (const auto span = ClipRange(ay1, ay2, kLastY)) {
+      const int x = static_cast<int>(ax1);
+      screen_.FillRect(x, span->first, x, span->second, colour_);
     }
     return;
   }
@@ -139,9 +149,25 @@ void Painter::Bar(int x1, int y1, int x2, int y2) {
   const auto columns = ClipRange(Absolute(x1, origin_x_), Absolute(x2, origin_x_), kLastX);
   const auto rows = ClipRange(Absolute(y1, origin_y_), Absolute(y2, origin_y_), kLastY);
   if (!columns || !rows) return;
+  if (fill_solid_) {
+    screen_.FillRect(columns->first, rows->first, columns->second, rows->second, fill_colour_);
+    return;
+  }
   for (int y = rows->first; y <= rows->second; ++y) {
     FillPatternSpan(screen_, fill_pattern_, fill_colour_, y, columns->first, columns->second);
   }
+}
+
+void Painter::PutRow(int x, int y, std::span<const uint8_t> pixels) {
+  const Coord ay = Absolute(y, origin_y_);
+  if (pixels.empty() || ay < 0 || ay > kLastY) return;
+  const Coord ax = Absolute(x, origin_x_);
+  const auto span = ClipRange(ax, ax + static_cast<Coord>(pixels.size()) - 1, kLastX);
+  if (!span) return;
+  const auto skipped = static_cast<size_t>(span->first - ax);
+  std::memcpy(screen_.MutableRow(static_cast<int>(ay)) + span->first, pixels.data() + skipped,
+              static_cast<size_t>(span->second - span->first + 1));
+  screen_.MarkDirty({span->first, static_cast<int>(ay), span->second, static_cast<int>(ay)});
 }
 
 // A scanline fill over an explicit stack of seeds. Whether a pixel belongs to the region is

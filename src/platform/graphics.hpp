@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,8 @@ class Painter {
   void Line(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Bar(int x1, int y1, int x2, int y2);
+  // Copies a row of colour indices to the screen, its first pixel at (x, y).
+  void PutRow(int x, int y, std::span<const uint8_t> pixels);
   // Fills outward from (x, y) with the current fill up to pixels of `border` colour.
   void FloodFill(int x, int y, uint8_t border);
 
@@ -99,6 +102,7 @@ class Painter {
   std::string font_dir_;
   uint8_t colour_ = 15;
   FillPattern fill_pattern_ = SolidPattern;
+  bool fill_solid_ = true;
   uint8_t fill_colour_ = 15;
   int font_ = kBitmapFont;
   int font_size_ = 1;

@@ -2,38 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "platform/devices.hpp"
-#include "platform/host.hpp"
 #include "platform/machine.hpp"
 #include "platform/palette.hpp"
+#include "support/idle_host.hpp"
 #include "ui/toolkit.hpp"
 
 namespace maskedit {
 namespace {
 
-// The primitives never poll, wait or sound; a host that does nothing is enough.
-class IdleHost : public Host {
- public:
-  bool MouseInstalled() override { return true; }
-  bool OpenGraphics() override { return true; }
-  void CloseGraphics() override {}
-  void Poll() override {}
-  void Delay(uint32_t /*delay_ms*/) override {}
-  void Sound(uint16_t /*frequency_hz*/) override {}
-  void NoSound() override {}
-  void SetCloseHandler(std::function<void()> /*handler*/) override {}
-};
-
 // A toolkit over a screen filled with one colour.
 struct Rig {
   explicit Rig(uint8_t background) { devices.screen.Fill(background); }
 
-  IdleHost host;
+  test::IdleHost host;
   Devices devices;
   std::ostringstream console_out;
   Machine machine{host, devices, console_out};

@@ -38,4 +38,13 @@ uint16_t ButtonFolder::State(uint64_t now_ms) const {
   return state;
 }
 
+std::optional<uint64_t> ButtonFolder::NextChangeMs(uint64_t now_ms) const {
+  std::optional<uint64_t> next_ms;
+  for (const Button& button : buttons_) {
+    if (button.down || button.held_until_ms <= now_ms) continue;
+    if (!next_ms || button.held_until_ms < *next_ms) next_ms = button.held_until_ms;
+  }
+  return next_ms;
+}
+
 }  // namespace maskedit

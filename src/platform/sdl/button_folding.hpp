@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace maskedit {
 
@@ -19,6 +20,8 @@ class ButtonFolder {
   void OnRelease(uint16_t button_bit);
   // The driver's button bits as they read at now_ms.
   uint16_t State(uint64_t now_ms) const;
+  // When the state next changes by itself (a short click's hold running out), if it will.
+  std::optional<uint64_t> NextChangeMs(uint64_t now_ms) const;
 
  private:
   struct Button {

@@ -3,6 +3,26 @@
 #include <cstring>
 
 namespace maskedit {
+namespace {
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+// Overlapping rectangles are shown as one: each costs the window system a transfer of its own,
+// and the pointer's old and new places mostly overlap.
+void AddMerged(std::vector<PixelRect>& rects, const PixelRect& rect) {
+  if (rect.Empty()) return;
+  for (PixelRect& other : rects) {
+    if (Overlap(other, rect)) {
+      other.Unite(rect);
+      return;
+    }
+  }
+  rects.push_back(rect);
+}
+
+}  // namespace
 
 ScreenComposer::PointerState ScreenComposer::PointerOf(const MouseDriver& mouse) {
   PointerState state;
@@ -34,7 +54,7 @@ std::vector<PixelRect> ScreenComposer::Update(Framebuffer& screen, const MouseDr
     changed.push_back(PixelRect{0, 0, kScreenWidth - 1, kScreenHeight - 1});
   } else {
     for (const PixelRect& rect : {dirty, shown_pointer_.rect, pointer.rect}) {
-      if (!rect.Empty()) changed.push_back(rect);
+      AddMerged(changed, rect);
     }
   }
   for (const PixelRect& rect : changed) {

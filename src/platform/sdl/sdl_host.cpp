@@ -1,26 +1,29 @@
 #include "platform/sdl/sdl_host.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/palette.hpp"
 #include "platform/sdl/key_translation.hpp"
 
-#include <cstdio>
 namespace maskedit {
 namespace {
-long g_polls=0,g_events=0,g_presents=0,g_waits=0;
 
-// The longest sleep between two polls: a click never waits longer than this to be seen.
-constexpr uint32_t kMaxIdleWaitMs = 10;
+// The longest wait for events between two polls. Any event ends a wait at once, so a click is
+// never held back by it; the limit only bounds how seldom an idle program is woken, each wake
+// costing a look at the window system.
+constexpr uint32_t kMaxIdleWaitMs = 20;
 
-// No wait after a poll that found something, then 1, 2, 4 and 8 ms up to the longest.
+// The first poll after news does not wait, so that a program handling it in several steps goes
+// on at full speed; from then on the waits grow to the longest.
 uint32_t IdleWaitMs(uint32_t idle_polls) {
-  if (idle_polls == 0) return 0;
-  return idle_polls > 4 ? kMaxIdleWaitMs : std::min(kMaxIdleWaitMs, 1u << (idle_polls - 1));
+  constexpr std::array<uint32_t, 4> kRampMs{0, 2, 8, kMaxIdleWaitMs};
+  return kRampMs[std::min<size_t>(idle_polls, kRampMs.size() - 1)];
 }
 
 uint64_t NowUs() {
@@ -58,7 +61,6 @@ SdlHost::SdlHost(Devices& devices, std::string title)
 }
 
 SdlHost::~SdlHost() {
-  fprintf(stderr, "polls %ld events %ld presents %ld waits %ld\n", g_polls,g_events,g_presents,g_waits);
   audio_.Close();
   CloseGraphics();
   if (events_started_) SDL_Quit();
@@ -105,14 +107,14 @@ void SdlHost::CloseGraphics() {
 
 void SdlHost::Poll() {
   if (window_ == nullptr) return;
-  ++g_polls;
   // Sleep only after polls that found nothing, longer the longer that lasts; an event ends the
   // sleep at once, so input is never held back by it.
   const uint32_t wait_ms = WaitLimitMs(IdleWaitMs(idle_polls_));
-  bool active = TakeEvents(wait_ms);
-  active = FoldButtons() || active;
-  active = PresentIfDue() || active;
-  idle_polls_ = active ? 0 : idle_polls_ + 1;
+  bool news = TakeEvents(wait_ms);
+  news = FoldButtons() || news;
+  // A present is the host's own doing: the program has nothing new to react to.
+  PresentIfDue();
+  idle_polls_ = news ? 0 : idle_polls_ + 1;
   RunCloseHandlerIfAsked();
 }
 
@@ -156,7 +158,6 @@ void SdlHost::SetCloseHandler(std::function<void()> handler) {
 bool SdlHost::TakeEvents(uint32_t wait_ms) {
   SDL_Event event;
   bool any = false;
-  if (wait_ms>0) ++g_waits;
   if (wait_ms > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
     HandleEvent(event);
     any = true;
@@ -169,7 +170,6 @@ bool SdlHost::TakeEvents(uint32_t wait_ms) {
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
-  ++g_events;
   switch (event.type) {
     case SDL_QUIT:
       close_requested_ = true;
@@ -262,7 +262,6 @@ bool SdlHost::FetchSurface() {
 }
 
 bool SdlHost::Present() {
-  ++g_presents;
   if (surface_ == nullptr && !FetchSurface()) return false;
   const bool everything = redraw_all_;
   redraw_all_ = false;
@@ -295,10 +294,18 @@ bool SdlHost::Present() {
 }
 
 uint32_t SdlHost::WaitLimitMs(uint32_t wanted_ms) const {
-  if (wanted_ms == 0 || !PresentPending()) return wanted_ms;
-  // Wake for the frame the pending drawing is due in.
-  const auto until_due_ms = static_cast<uint32_t>((pacer_.TimeUntilDueUs(NowUs()) + 999) / 1000);
-  return std::min(wanted_ms, until_due_ms);
+  uint32_t limit_ms = wanted_ms;
+  // Wake for the frame a pending drawing is due in, not before it: waking early would spin.
+  if (limit_ms > 0 && PresentPending()) {
+    const uint64_t until_due_ms = (pacer_.TimeUntilDueUs(NowUs()) + 999) / 1000;
+    limit_ms = static_cast<uint32_t>(std::min<uint64_t>(limit_ms, until_due_ms));
+  }
+  // And for the end of a short click's hold, which no event announces.
+  const uint64_t now_ms = SDL_GetTicks64();
+  if (const std::optional<uint64_t> change_ms = buttons_.NextChangeMs(now_ms)) {
+    limit_ms = static_cast<uint32_t>(std::min<uint64_t>(limit_ms, *change_ms - now_ms));
+  }
+  return limit_ms;
 }
 
 void SdlHost::RunCloseHandlerIfAsked() {

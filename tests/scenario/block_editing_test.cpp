@@ -1,0 +1,232 @@
+// Selecting blocks with the left button, and what a release does in each editing mode: the
+// rubber band, the erase question and the lifted block with its drop question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/palette.hpp"
+#include "support/editing_script.hpp"
+#include "support/expected_cells.hpp"
+#include "support/expected_screen.hpp"
+#include "support/replay_run.hpp"
+#include "support/screen.hpp"
+#include "support/screen_compare.hpp"
+#include "support/shot_file.hpp"
+#include "support/state_dump_file.hpp"
+
+namespace maskedit::test {
+namespace {
+
+struct BandCase {
+  const char* name;
+  // The mode item chosen before the drag; 0 stays in the start-up Write mode.
+  int mode_item;
+  uint8_t colour;
+  std::vector<CellPos> path;
+};
+
+class RubberBandTest : public ::testing::TestWithParam<BandCase> {};
+
+// The band runs along the grid lines through the top-left corners of the anchor's cell and the
+// pointer's cell; the band drawn on the way is gone.
+TEST_P(RubberBandTest, FollowsThePointerInTheColourOfTheMode) {
+  const BandCase& band = GetParam();
+  const std::string mode = band.mode_item == 0 ? "" : ChooseMenuItem(band.mode_item);
+  const ReplayRun run = RunReplay(mode + PressAndDrag(band.path) + "shot band.png\n" + ReleaseLeft());
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const CellPos anchor = band.path.front();
+  const CellPos end = band.path.back();
+  ExpectScreensEqual(ReadShot(run.File("band.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .Outline(10 * anchor.column, 10 * anchor.row, 10 * end.column,
+                                  10 * end.row, band.colour)
+                         .Shown()
+                         .Pointer(CellCentre(end.column), CellCentre(end.row)),
+                     "band");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RubberBandTest,
+    ::testing::Values(BandCase{"Write", 0, kLightCyan, {{2, 3}, {8, 9}, {5, 7}}},
+                      BandCase{"Erase", kEraseModeItem, kYellow, {{2, 3}, {8, 9}, {5, 7}}},
+                      BandCase{"Unfix", kUnfixModeItem, kWhite, {{5, 7}, {8, 9}, {2, 3}}}),
+    [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
+
+struct DragCase {
+  const char* name;
+  CellPos from;
+  CellPos to;
+};
+
+class WriteModeReleaseTest : public ::testing::TestWithParam<DragCase> {};
+
+// Whichever way the drag goes, the block is columns 2 to 4 and rows 3 to 6: corners (2, 3) and
+// (5, 7), the later corner's column and row not part of it.
+TEST_P(WriteModeReleaseTest, PutsTheCornersInOrderAndLeavesTheBand) {
+  const DragCase& drag = GetParam();
+  const ReplayRun run =
+      RunReplay(DragCells({drag.from, drag.to}) + "shot released.png\ndump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_EQ(std::vector<int>({dump.block_x1, dump.block_y1, dump.block_x2, dump.block_y2}),
+            std::vector<int>({2, 3, 5, 7}));
+  EXPECT_TRUE(dump.part_selected);
+  EXPECT_TRUE(HoldsOnly(dump, {}));
+  ExpectScreensEqual(ReadShot(run.File("released.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .Outline(10 * drag.from.column, 10 * drag.from.row, 10 * drag.to.column,
+                                  10 * drag.to.row, kLightCyan)
+                         .Shown()
+                         .Pointer(CellCentre(drag.to.column), CellCentre(drag.to.row)),
+                     "released");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, WriteModeReleaseTest,
+    ::testing::Values(DragCase{"DownRight", {2, 3}, {5, 7}}, DragCase{"UpLeft", {5, 7}, {2, 3}},
+                      DragCase{"DownLeft", {5, 3}, {2, 7}}),
+    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+// Two objects, 1 in columns 1 to 3 and 2 in columns 5 and 6, both in rows 1 and 2; then, in
+// Erase mode, a drag whose block (columns 2 to 5, rows 1 and 2) covers part of each.
+const std::vector<CellBlock> kTwoObjects{{1, 1, 3, 2, 1}, {5, 1, 6, 2, 2}};
+
+std::string AskToEraseAcrossTwoObjects() {
+  return NumberBlock({1, 1}, {4, 3}) + NumberBlock({5, 1}, {7, 3}) +
+         ChooseMenuItem(kEraseModeItem) + DragCells({{2, 1}, {6, 3}}) + "shot question.png\n";
+}
+
+// The grid under the erase question: the yellow band is still there.
+ExpectedScreen& EraseQuestion(ExpectedScreen& screen) {
+  return screen.GridLines(63, 46, 10, 10)
+      .ObjectCells(kTwoObjects)
+      .Outline(20, 10, 60, 30, kYellow)
+      .QuestionBox(300, 200, "Realy Erase Insert Block ?", "Ok", "No", "Cancel");
+}
+
+void ExpectEraseQuestion(const ReplayRun& run) {
+  ExpectedScreen question;
+  ExpectScreensEqual(ReadShot(run.File("question.png")),
+                     EraseQuestion(question).Shown().Pointer(65, 35), "question");
+}
+
+struct EraseAnswer {
+  const char* name;
+  int button_x;
+  std::vector<CellBlock> cells_after;
+};
+
+class EraseAnswerTest : public ::testing::TestWithParam<EraseAnswer> {};
+
+TEST_P(EraseAnswerTest, ChangesTheCellsAsAnsweredAndStaysInEraseMode) {
+  const EraseAnswer& answer = GetParam();
+  const ReplayRun run = RunReplay(AskToEraseAcrossTwoObjects() + ClickAt(answer.button_x, 245) +
+                                  "shot answered.png\ndump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  ExpectEraseQuestion(run);
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_TRUE(HoldsOnly(dump, answer.cells_after));
+  EXPECT_EQ(dump.mode, EraseMode);
+  ExpectScreensEqual(ReadShot(run.File("answered.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells(answer.cells_after)
+                         .Shown()
+                         .Pointer(answer.button_x, 245),
+                     "answered");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, EraseAnswerTest,
+    ::testing::Values(EraseAnswer{"Ok", 355, {{1, 1, 1, 2, 1}, {6, 1, 6, 2, 2}}},
+                      EraseAnswer{"No", 425, kTwoObjects}),
+    [](const ::testing::TestParamInfo<EraseAnswer>& info) { return std::string(info.param.name); });
+
+TEST(EraseCancelTest, SetsWriteModeAndSaysSo) {
+  const ReplayRun run = RunReplay(AskToEraseAcrossTwoObjects() + ClickAt(495, 245) +
+                                  "wait 500\nshot message.png\n" + ClickAt(345, 315) +
+                                  "shot closed.png\ndump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  ExpectEraseQuestion(run);
+  // The question box is left under the message.
+  ExpectedScreen message;
+  ExpectScreensEqual(
+      ReadShot(run.File("message.png")),
+      EraseQuestion(message).MessageBox(200, 250, "Set Write Mode").Shown().Pointer(495, 245),
+      "message");
+  ExpectScreensEqual(
+      ReadShot(run.File("closed.png")),
+      ExpectedScreen().GridLines(63, 46, 10, 10).ObjectCells(kTwoObjects).Shown().Pointer(345, 315),
+      "closed");
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_EQ(dump.mode, WriteMode);
+  EXPECT_TRUE(HoldsOnly(dump, kTwoObjects));
+}
+
+struct DropAnswer {
+  const char* name;
+  int button_x;
+  // Columns 2 to 5 of row 5 after the answer.
+  std::vector<CellBlock> cells_after;
+};
+
+class LiftedBlockTest : public ::testing::TestWithParam<DropAnswer> {};
+
+// Objects a = 1, b = 2, c = 3 in columns 2, 3 and 4 of row 5, lifted in Unfix mode and dropped
+// one cell to the right.
+TEST_P(LiftedBlockTest, IsCarriedAndDroppedAsAnswered) {
+  const DropAnswer& answer = GetParam();
+  const ReplayRun run = RunReplay(
+      NumberBlock({2, 5}, {3, 6}) + NumberBlock({3, 5}, {4, 6}) + NumberBlock({4, 5}, {5, 6}) +
+      ChooseMenuItem(kUnfixModeItem) + DragCells({{2, 5}, {5, 6}}) + "shot lifted.png\n" +
+      "move 55 55\nwait 100\nshot carried.png\n" + ClickAt(55, 55) + "wait 200\n" +
+      ClickAt(answer.button_x, 195) + "shot placed.png\ndump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  // Its bottom-right cell is put on the release cell, one down and right of the block's own; the
+  // pointer is hidden while the block is carried, and the white band stays.
+  ExpectScreensEqual(ReadShot(run.File("lifted.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells({{2, 5, 4, 5, 1}})
+                         .Outline(20, 50, 50, 60, kWhite)
+                         .Cell(3, 6, kLightGreen)
+                         .Cell(4, 6, kLightGreen)
+                         .Cell(5, 6, kLightGreen)
+                         .Shown(),
+                     "lifted");
+  // Moved up one row: the row it left is repainted, and the source cell it no longer covers
+  // shows again.
+  ExpectScreensEqual(ReadShot(run.File("carried.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells({{2, 5, 2, 5, 1}})
+                         .Outline(20, 50, 50, 60, kWhite)
+                         .Cell(3, 5, kLightGreen)
+                         .Cell(4, 5, kLightGreen)
+                         .Cell(5, 5, kLightGreen)
+                         .Shown(),
+                     "carried");
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_TRUE(HoldsOnly(dump, answer.cells_after));
+  ExpectScreensEqual(ReadShot(run.File("placed.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells(answer.cells_after)
+                         .Shown()
+                         .Pointer(answer.button_x, 195),
+                     "placed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LiftedBlockTest,
+    ::testing::Values(
+        DropAnswer{"Copy", 255, {{2, 5, 2, 5, 1}, {3, 5, 3, 5, 1}, {4, 5, 4, 5, 2}, {5, 5, 5, 5, 3}}},
+        DropAnswer{"Replace", 325, {{3, 5, 3, 5, 1}, {4, 5, 4, 5, 2}, {5, 5, 5, 5, 3}}},
+        DropAnswer{"Cancel", 395, {{2, 5, 2, 5, 1}, {3, 5, 3, 5, 2}, {4, 5, 4, 5, 3}}}),
+    [](const ::testing::TestParamInfo<DropAnswer>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace maskedit::test

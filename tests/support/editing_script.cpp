@@ -1,0 +1,46 @@
+#include "support/editing_script.hpp"
+
+namespace maskedit::test {
+namespace {
+
+std::string Move(int x, int y) {
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+}  // namespace
+
+std::string ClickAt(int x, int y) {
+  return "click left " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n";
+}
+
+std::string OpenMenuAt(int x, int y) {
+  return Move(x, y) + "down right\nwait 100\nup right\nwait 100\n";
+}
+
+std::string ChooseMenuItem(int item_offset) {
+  return OpenMenuAt(kMenuX, kMenuY) + ClickAt(kMenuX + 50, kMenuY + item_offset);
+}
+
+std::string PressAndDrag(const std::vector<CellPos>& path) {
+  std::string script;
+  for (size_t i = 0; i < path.size(); ++i) {
+    script += Move(CellCentre(path[i].column), CellCentre(path[i].row));
+    if (i == 0) script += "down left\n";
+    script += "wait 100\n";
+  }
+  return script;
+}
+
+std::string ReleaseLeft() {
+  return "up left\nwait 100\n";
+}
+
+std::string DragCells(const std::vector<CellPos>& path) {
+  return PressAndDrag(path) + ReleaseLeft();
+}
+
+std::string NumberBlock(CellPos from, CellPos to) {
+  return DragCells({from, to}) + ChooseMenuItem(kObjectNumberItem) + "key Enter\nwait 200\n";
+}
+
+}  // namespace maskedit::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/host.hpp"
+
+namespace maskedit::test {
+
+// A host for tests that only draw: nothing is polled, shown or heard.
+class IdleHost : public Host {
+ public:
+  bool MouseInstalled() override { return true; }
+  bool OpenGraphics() override { return true; }
+  void CloseGraphics() override {}
+  void Poll() override {}
+  void Delay(uint32_t /*delay_ms*/) override {}
+  void Sound(uint16_t /*frequency_hz*/) override {}
+  void NoSound() override {}
+  void SetCloseHandler(std::function<void()> /*handler*/) override {}
+};
+
+}  // namespace maskedit::test
