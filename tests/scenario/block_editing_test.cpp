@@ -33,18 +33,19 @@ class RubberBandTest : public ::testing::TestWithParam<BandCase> {};
 TEST_P(RubberBandTest, FollowsThePointerInTheColourOfTheMode) {
   const BandCase& band = GetParam();
   const std::string mode = band.mode_item == 0 ? "" : ChooseMenuItem(band.mode_item);
-  const ReplayRun run = RunReplay(mode + PressAndDrag(band.path) + "shot band.png\n" + ReleaseLeft());
+  const ReplayRun run =
+      RunReplay(mode + PressAndDrag(band.path) + "shot band.png\n" + ReleaseLeft());
   EXPECT_EQ(run.exit_code, 3) << run.err;
   const CellPos anchor = band.path.front();
   const CellPos end = band.path.back();
-  ExpectScreensEqual(ReadShot(run.File("band.png")),
-                     ExpectedScreen()
-                         .GridLines(63, 46, 10, 10)
-                         .Outline(10 * anchor.column, 10 * anchor.row, 10 * end.column,
-                                  10 * end.row, band.colour)
-                         .Shown()
-                         .Pointer(CellCentre(end.column), CellCentre(end.row)),
-                     "band");
+  ExpectScreensEqual(
+      ReadShot(run.File("band.png")),
+      ExpectedScreen()
+          .GridLines(63, 46, 10, 10)
+          .Outline(10 * anchor.column, 10 * anchor.row, 10 * end.column, 10 * end.row, band.colour)
+          .Shown()
+          .Pointer(CellCentre(end.column), CellCentre(end.row)),
+      "band");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,11 +85,13 @@ TEST_P(WriteModeReleaseTest, PutsTheCornersInOrderAndLeavesTheBand) {
                      "released");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, WriteModeReleaseTest,
-    ::testing::Values(DragCase{"DownRight", {2, 3}, {5, 7}}, DragCase{"UpLeft", {5, 7}, {2, 3}},
-                      DragCase{"DownLeft", {5, 3}, {2, 7}}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, WriteModeReleaseTest,
+                         ::testing::Values(DragCase{"DownRight", {2, 3}, {5, 7}},
+                                           DragCase{"UpLeft", {5, 7}, {2, 3}},
+                                           DragCase{"DownLeft", {5, 3}, {2, 7}}),
+                         [](const ::testing::TestParamInfo<DragCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Two objects, 1 in columns 1 to 3 and 2 in columns 5 and 6, both in rows 1 and 2; then, in
 // Erase mode, a drag whose block (columns 2 to 5, rows 1 and 2) covers part of each.
@@ -146,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EraseAnswer>& info) { return std::string(info.param.name); });
 
 TEST(EraseCancelTest, SetsWriteModeAndSaysSo) {
-  const ReplayRun run = RunReplay(AskToEraseAcrossTwoObjects() + ClickAt(495, 245) +
-                                  "wait 500\nshot message.png\n" + ClickAt(345, 315) +
-                                  "shot closed.png\ndump state.txt\n");
+  const ReplayRun run =
+      RunReplay(AskToEraseAcrossTwoObjects() + ClickAt(495, 245) + "wait 500\nshot message.png\n" +
+                ClickAt(345, 315) + "shot closed.png\ndump state.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
   ExpectEraseQuestion(run);
   // The question box is left under the message.
@@ -223,7 +226,8 @@ TEST_P(LiftedBlockTest, IsCarriedAndDroppedAsAnswered) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, LiftedBlockTest,
     ::testing::Values(
-        DropAnswer{"Copy", 255, {{2, 5, 2, 5, 1}, {3, 5, 3, 5, 1}, {4, 5, 4, 5, 2}, {5, 5, 5, 5, 3}}},
+        DropAnswer{
+            "Copy", 255, {{2, 5, 2, 5, 1}, {3, 5, 3, 5, 1}, {4, 5, 4, 5, 2}, {5, 5, 5, 5, 3}}},
         DropAnswer{"Replace", 325, {{3, 5, 3, 5, 1}, {4, 5, 4, 5, 2}, {5, 5, 5, 5, 3}}},
         DropAnswer{"Cancel", 395, {{2, 5, 2, 5, 1}, {3, 5, 3, 5, 2}, {4, 5, 4, 5, 3}}}),
     [](const ::testing::TestParamInfo<DropAnswer>& info) { return std::string(info.param.name); });

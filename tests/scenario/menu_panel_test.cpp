@@ -42,30 +42,39 @@ TEST_P(MenuOpeningTest, OpensThePanelAndItsShadowAtTheClampedOrigin) {
                      "menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, MenuOpeningTest,
-    ::testing::Values(MenuPlace{"OnFivePixelSteps", 103, 57, 100, 55},
-                      MenuPlace{"RightAt470", 470, 100, 450, 100},
-                      MenuPlace{"RightAtTheEdge", 630, 100, 450, 100},
-                      MenuPlace{"RightAt465", 465, 100, 465, 100},
-                      MenuPlace{"RightAt469", 469, 100, 465, 100},
-                      MenuPlace{"DownAt165", 100, 165, 100, 150},
-                      MenuPlace{"DownAtTheEdge", 100, 460, 100, 150},
-                      MenuPlace{"DownAt160", 100, 160, 100, 160},
-                      MenuPlace{"DownAt164", 100, 164, 100, 160},
-                      MenuPlace{"BothAt469And164", 469, 164, 465, 160}),
-    [](const ::testing::TestParamInfo<MenuPlace>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, MenuOpeningTest,
+                         ::testing::Values(MenuPlace{"OnFivePixelSteps", 103, 57, 100, 55},
+                                           MenuPlace{"RightAt470", 470, 100, 450, 100},
+                                           MenuPlace{"RightAtTheEdge", 630, 100, 450, 100},
+                                           MenuPlace{"RightAt465", 465, 100, 465, 100},
+                                           MenuPlace{"RightAt469", 469, 100, 465, 100},
+                                           MenuPlace{"DownAt165", 100, 165, 100, 150},
+                                           MenuPlace{"DownAtTheEdge", 100, 460, 100, 150},
+                                           MenuPlace{"DownAt160", 100, 160, 100, 160},
+                                           MenuPlace{"DownAt164", 100, 164, 100, 160},
+                                           MenuPlace{"BothAt469And164", 469, 164, 465, 160}),
+                         [](const ::testing::TestParamInfo<MenuPlace>& info) {
+                           return std::string(info.param.name);
+                         });
 
+// An item stays highlighted while the pointer is inside its hold rows, which for "Erase Mode"
+// (49 to 60) reach into the band of "Unfix Mode" (60 to 73).
 TEST(MenuHighlightTest, MovesFromItemToItemAndGoesWhenThePointerLeaves) {
   const ReplayRun run = RunReplay(OpenMenuAt(kMenuX, kMenuY) +
                                   "move 150 92\nwait 100\nshot write.png\n"
                                   "move 150 102\nwait 100\nshot erase.png\n"
+                                  "move 150 110\nwait 100\nshot held.png\n"
+                                  "move 150 111\nwait 100\nshot unfix.png\n"
                                   "move 300 102\nwait 100\nshot left.png\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
   ExpectScreensEqual(ReadShot(run.File("write.png")),
                      MenuOverGrid(kMenuX, kMenuY, 40).Pointer(150, 92), "write");
   ExpectScreensEqual(ReadShot(run.File("erase.png")),
                      MenuOverGrid(kMenuX, kMenuY, 50).Pointer(150, 102), "erase");
+  ExpectScreensEqual(ReadShot(run.File("held.png")),
+                     MenuOverGrid(kMenuX, kMenuY, 50).Pointer(150, 110), "held");
+  ExpectScreensEqual(ReadShot(run.File("unfix.png")),
+                     MenuOverGrid(kMenuX, kMenuY, 60).Pointer(150, 111), "unfix");
   ExpectScreensEqual(ReadShot(run.File("left.png")), MenuOverGrid(kMenuX, kMenuY).Pointer(300, 102),
                      "left");
 }
@@ -130,16 +139,18 @@ TEST_P(MenuClickWithoutActionTest, ClosesThePanelAndChangesNothing) {
   EXPECT_EQ(dump.next_object_number, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, MenuClickWithoutActionTest,
-    ::testing::Values(ClickPlace{"Title", 50, 8}, ClickPlace{"ModesHeading", 50, 28},
-                      ClickPlace{"AssignmentsHeading", 50, 88},
-                      ClickPlace{"SeparatorUnderTheAssignments", 50, 125},
-                      ClickPlace{"ShowHeading", 50, 138},
-                      ClickPlace{"ShowGroupObjectNumber", 50, 162},
-                      ClickPlace{"RightMarginOfEraseMode", 145, 52},
-                      ClickPlace{"OutsideThePanel", 300, 250}),
-    [](const ::testing::TestParamInfo<ClickPlace>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, MenuClickWithoutActionTest,
+                         ::testing::Values(ClickPlace{"Title", 50, 8},
+                                           ClickPlace{"ModesHeading", 50, 28},
+                                           ClickPlace{"AssignmentsHeading", 50, 88},
+                                           ClickPlace{"SeparatorUnderTheAssignments", 50, 125},
+                                           ClickPlace{"ShowHeading", 50, 138},
+                                           ClickPlace{"ShowGroupObjectNumber", 50, 162},
+                                           ClickPlace{"RightMarginOfEraseMode", 145, 52},
+                                           ClickPlace{"OutsideThePanel", 300, 250}),
+                         [](const ::testing::TestParamInfo<ClickPlace>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct OtherButton {
   const char* name;
@@ -153,10 +164,9 @@ class MenuOtherButtonTest : public ::testing::TestWithParam<OtherButton> {};
 TEST_P(MenuOtherButtonTest, NeitherRunsTheItemNorClosesThePanel) {
   const OtherButton& other = GetParam();
   const int y = kMenuY + other.item_offset;
-  const ReplayRun run = RunReplay(OpenMenuAt(kMenuX, kMenuY) + "move 150 " + std::to_string(y) +
-                                  "\nwait 100\nclick " + other.button + " 150 " +
-                                  std::to_string(y) +
-                                  "\nwait 1000\nshot open.png\ndump state.txt\n");
+  const ReplayRun run = RunReplay(
+      OpenMenuAt(kMenuX, kMenuY) + "move 150 " + std::to_string(y) + "\nwait 100\nclick " +
+      other.button + " 150 " + std::to_string(y) + "\nwait 1000\nshot open.png\ndump state.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
   EXPECT_EQ(run.out, "");
   ExpectScreensEqual(ReadShot(run.File("open.png")),

@@ -82,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"NarrowerThanTheView", {"7", "", "640", ""}, {640, 470, 7, 10}, 91, 47, 6, 10}),
     [](const ::testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
 
+// The sizes offered are 630 and 470 whatever the current mask's sizes are.
+TEST(NewMaskTest, OffersTheSameSizesWhateverTheMask) {
+  const ReplayRun run =
+      RunReplay(EnterNewMask({"", "", "100", "200"}) + ChooseMenuItem(kEditNewMaskItem) +
+                "key Enter\nwait 200\nkey Enter\nwait 200\nkey Enter\nwait 200\n"
+                "key Enter\nwait 200\ndump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_EQ(dump.geometry.MaskSizeX, 630);
+  EXPECT_EQ(dump.geometry.MaskSizeY, 470);
+}
+
 struct Refused {
   const char* name;
   Entries entries;
@@ -117,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The raster is checked before the size.
         Refused{"ZeroRasterAndSize", {"0", "", "0", ""}, "Error: Zero Value of Raster"},
-        Refused{"ZeroSize", {"", "", "", "0"}, "Error: Zero Value of Sizes"},
+        Refused{"ZeroSizeX", {"", "", "0", ""}, "Error: Zero Value of Sizes"},
+        Refused{"ZeroSizeY", {"", "", "", "0"}, "Error: Zero Value of Sizes"},
         // Also bigger than the size, which is checked later.
         Refused{"RasterXAbove640", {"641", "", "", ""}, "Error: Overflow Value of Raster"},
         Refused{"RasterYAbove480", {"", "481", "", ""}, "Error: Overflow Value of Raster"},
@@ -140,10 +153,13 @@ TEST_P(CancelledNewMaskTest, ClosesThePanelWithNothingChanged) {
   for (int box = 0; box < GetParam().boxes_confirmed; ++box) script += "key Enter\nwait 200\n";
   const ReplayRun run = RunReplay(script + "key Esc\nwait 300\nshot closed.png\ndump state.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
-  ExpectScreensEqual(
-      ReadShot(run.File("closed.png")),
-      ExpectedScreen().GridLines(63, 46, 10, 10).ObjectCells({kObject}).Shown().Pointer(kItemX, kItemY),
-      "closed");
+  ExpectScreensEqual(ReadShot(run.File("closed.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells({kObject})
+                         .Shown()
+                         .Pointer(kItemX, kItemY),
+                     "closed");
   const StateDump dump = ReadStateDump(run.File("state.txt"));
   EXPECT_EQ(dump.geometry.MaskSizeY, 460);
   EXPECT_TRUE(HoldsOnly(dump, {kObject}));

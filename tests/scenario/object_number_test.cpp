@@ -34,10 +34,13 @@ TEST(ObjectNumberTest, NumbersBlocksInTurnAndACancelledBoxWritesNothing) {
   EXPECT_TRUE(HoldsOnly(dump, numbered));
   EXPECT_EQ(dump.next_object_number, 3);
   EXPECT_FALSE(dump.part_selected);
-  ExpectScreensEqual(
-      ReadShot(run.File("numbered.png")),
-      ExpectedScreen().GridLines(63, 46, 10, 10).ObjectCells(numbered).Shown().Pointer(kItemX, kItemY),
-      "numbered");
+  ExpectScreensEqual(ReadShot(run.File("numbered.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells(numbered)
+                         .Shown()
+                         .Pointer(kItemX, kItemY),
+                     "numbered");
 }
 
 struct Entry {
@@ -80,10 +83,9 @@ struct NoSelection {
 class UnselectedNumberingTest : public ::testing::TestWithParam<NoSelection> {};
 
 TEST_P(UnselectedNumberingTest, SaysPartNotSelectedAndChangesNothing) {
-  const ReplayRun run =
-      RunReplay(GetParam().before + ChooseMenuItem(kObjectNumberItem) +
-                "wait 600\nshot message.png\n" + ClickAt(395, 265) +
-                "shot closed.png\ndump state.txt\n");
+  const ReplayRun run = RunReplay(GetParam().before + ChooseMenuItem(kObjectNumberItem) +
+                                  "wait 600\nshot message.png\n" + ClickAt(395, 265) +
+                                  "shot closed.png\ndump state.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
   ExpectScreensEqual(ReadShot(run.File("message.png")),
                      ExpectedScreen()
@@ -120,9 +122,9 @@ class NumberingInOtherModesTest : public ::testing::TestWithParam<OtherMode> {};
 
 // The mode is looked at before the selection: no message, no box, the panel just closes.
 TEST_P(NumberingInOtherModesTest, OnlyClosesThePanel) {
-  const ReplayRun run = RunReplay(ChooseMenuItem(GetParam().mode_item) +
-                                  ChooseMenuItem(kObjectNumberItem) +
-                                  "wait 600\nshot closed.png\ndump state.txt\n");
+  const ReplayRun run =
+      RunReplay(ChooseMenuItem(GetParam().mode_item) + ChooseMenuItem(kObjectNumberItem) +
+                "wait 600\nshot closed.png\ndump state.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
   ExpectScreensEqual(ReadShot(run.File("closed.png")),
                      Screen().GridLines(63, 46, 10, 10).Pointer(kItemX, kItemY), "closed");
@@ -131,11 +133,12 @@ TEST_P(NumberingInOtherModesTest, OnlyClosesThePanel) {
   EXPECT_EQ(dump.next_object_number, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, NumberingInOtherModesTest,
-    ::testing::Values(OtherMode{"Erase", kEraseModeItem, EraseMode},
-                      OtherMode{"Unfix", kUnfixModeItem, UnfixMode}),
-    [](const ::testing::TestParamInfo<OtherMode>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, NumberingInOtherModesTest,
+                         ::testing::Values(OtherMode{"Erase", kEraseModeItem, EraseMode},
+                                           OtherMode{"Unfix", kUnfixModeItem, UnfixMode}),
+                         [](const ::testing::TestParamInfo<OtherMode>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace maskedit::test

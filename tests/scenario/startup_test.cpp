@@ -71,29 +71,26 @@ TEST(ShutDownTest, TakesFourHundredMillisecondsOfDelays) {
   EXPECT_EQ(finished.out, kTitleLines);
 }
 
-struct StartUpFailure {
-  const char* script;
-  const char* out;
-};
-
-class StartUpFailureTest : public ::testing::TestWithParam<StartUpFailure> {};
-
 // The editor ends before it ever polls, so the rest of the script never runs.
-TEST_P(StartUpFailureTest, WritesItsMessageAndEndsWithCodeOne) {
-  const ReplayRun run = RunReplay(std::string(GetParam().script) + "wait 100\nshot never.png\n");
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.out, GetParam().out);
-  EXPECT_FALSE(std::filesystem::exists(run.File("never.png")));
+TEST(StartUpFailureTest, WritesItsMessageAndEndsWithCodeOne) {
+  struct Case {
+    const char* script;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"nomouse\n", "Mouse Not Installed, Please Install Mouse Driver\n"},
+      {"nographics\n", "Graph Error - Not Found Graph Driver\n"},
+      // The mouse is looked for first.
+      {"nographics\nnomouse\n", "Mouse Not Installed, Please Install Mouse Driver\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const ReplayRun run = RunReplay(std::string(c.script) + "wait 100\nshot never.png\n");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_FALSE(std::filesystem::exists(run.File("never.png")));
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Drivers, StartUpFailureTest,
-    ::testing::Values(StartUpFailure{"nomouse\n",
-                                     "Mouse Not Installed, Please Install Mouse Driver\n"},
-                      StartUpFailure{"nographics\n", "Graph Error - Not Found Graph Driver\n"},
-                      // The mouse is looked for first.
-                      StartUpFailure{"nographics\nnomouse\n",
-                                     "Mouse Not Installed, Please Install Mouse Driver\n"}));
 
 TEST(ReplayEndTest, AScriptThatRunsOutStopsTheEditorWithCodeThree) {
   const ReplayRun run = RunReplay("move 10 10\nwait 200\n");

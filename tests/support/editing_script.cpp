@@ -13,8 +13,10 @@ std::string ClickAt(int x, int y) {
   return "click left " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n";
 }
 
+// A short press: while the right button is held over the panel's corner, every pass of the menu
+// loop redraws the texts after an item was highlighted in an earlier menu.
 std::string OpenMenuAt(int x, int y) {
-  return Move(x, y) + "down right\nwait 100\nup right\nwait 100\n";
+  return Move(x, y) + "down right\nwait 20\nup right\nwait 100\n";
 }
 
 std::string ChooseMenuItem(int item_offset) {

@@ -9,8 +9,8 @@ namespace maskedit::test {
     for (int column = 0; column < kGridColumns; ++column) {
       int want = 0;
       for (const CellBlock& block : blocks) {
-        if (block.first_column <= column && column <= block.last_column &&
-            block.first_row <= row && row <= block.last_row) {
+        if (block.first_column <= column && column <= block.last_column && block.first_row <= row &&
+            row <= block.last_row) {
           want = block.value;
         }
       }

@@ -19,10 +19,11 @@ namespace {
 // costing a look at the window system.
 constexpr uint32_t kMaxIdleWaitMs = 20;
 
-// The first poll after news does not wait, so that a program handling it in several steps goes
-// on at full speed; from then on the waits grow to the longest.
+// The first two polls after news do not wait: the main loop reads the mouse and then the keys,
+// and a program handling news may poll again on its way. From the third on a poll waits for the
+// longest, or less when a frame or the end of a click's hold is due first.
 uint32_t IdleWaitMs(uint32_t idle_polls) {
-  constexpr std::array<uint32_t, 4> kRampMs{0, 2, 8, kMaxIdleWaitMs};
+  constexpr std::array<uint32_t, 3> kRampMs{0, 0, kMaxIdleWaitMs};
   return kRampMs[std::min<size_t>(idle_polls, kRampMs.size() - 1)];
 }
 
@@ -107,8 +108,8 @@ void SdlHost::CloseGraphics() {
 
 void SdlHost::Poll() {
   if (window_ == nullptr) return;
-  // Sleep only after polls that found nothing, longer the longer that lasts; an event ends the
-  // sleep at once, so input is never held back by it.
+  // Sleep only after polls that found nothing; an event ends the sleep at once, so input is never
+  // held back by it.
   const uint32_t wait_ms = WaitLimitMs(IdleWaitMs(idle_polls_));
   bool news = TakeEvents(wait_ms);
   news = FoldButtons() || news;
@@ -243,12 +244,12 @@ bool SdlHost::PresentPending() const {
   return redraw_all_ || composer_.NeedsUpdate(devices_.screen, devices_.mouse);
 }
 
-bool SdlHost::PresentIfDue() {
+void SdlHost::PresentIfDue() {
   const uint64_t now_us = NowUs();
-  if (!PresentPending() || !pacer_.Due(now_us)) return false;
+  if (!PresentPending() || !pacer_.Due(now_us)) return;
   // Counted as a frame even when it fails, so that a missing surface is retried at frame pace.
   pacer_.Presented(now_us);
-  return Present();
+  Present();
 }
 
 bool SdlHost::FetchSurface() {
@@ -261,13 +262,13 @@ bool SdlHost::FetchSurface() {
   return true;
 }
 
-bool SdlHost::Present() {
-  if (surface_ == nullptr && !FetchSurface()) return false;
+void SdlHost::Present() {
+  if (surface_ == nullptr && !FetchSurface()) return;
   const bool everything = redraw_all_;
   redraw_all_ = false;
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) {
     redraw_all_ = true;
-    return false;
+    return;
   }
   // The border around the picture is black.
   if (everything) SDL_FillRect(surface_, nullptr, colours_[kBlack]);
@@ -290,7 +291,6 @@ bool SdlHost::Present() {
     surface_ = nullptr;
     redraw_all_ = true;
   }
-  return true;
 }
 
 uint32_t SdlHost::WaitLimitMs(uint32_t wanted_ms) const {

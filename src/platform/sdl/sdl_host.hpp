@@ -46,9 +46,9 @@ class SdlHost final : public Host {
   // Puts the folded button state into the driver; true when it changed.
   bool FoldButtons();
   bool PresentPending() const;
-  // Presents when something changed and a frame is due; true when it did.
-  bool PresentIfDue();
-  bool Present();
+  // Presents when something changed and a frame is due.
+  void PresentIfDue();
+  void Present();
   bool FetchSurface();
   // How long the next wait for events may last, in milliseconds, with a present pending or not.
   uint32_t WaitLimitMs(uint32_t wanted_ms) const;

@@ -25,15 +25,12 @@ void ConvertSpan(const uint8_t* source, const ColourTable& colours, const ViewTr
       StorePixel<kBytes>(out, colours[*in++ & 15]);
     return;
   }
+  // Block by block: each screen pixel fills up to `scale` window pixels, fewer at a cut edge.
   int screen_x = (x_first - view.offset_x) / view.scale;
-  int repeat = (x_first - view.offset_x) % view.scale;
-  uint32_t value = colours[source[screen_x] & 15];
-  for (int x = x_first; x <= x_last; ++x, out += kBytes) {
-    StorePixel<kBytes>(out, value);
-    if (++repeat == view.scale && x < x_last) {
-      repeat = 0;
-      value = colours[source[++screen_x] & 15];
-    }
+  for (int x = x_first; x <= x_last; ++screen_x) {
+    const int block_last = std::min(x_last, view.offset_x + (screen_x + 1) * view.scale - 1);
+    const uint32_t value = colours[source[screen_x] & 15];
+    for (; x <= block_last; ++x, out += kBytes) StorePixel<kBytes>(out, value);
   }
 }
 
