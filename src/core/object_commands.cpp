@@ -32,8 +32,9 @@ CommandEnd NumberSelectedBlock(EditorContext& ctx) {
           cell = static_cast<uint8_t>(ctx.NextObjectNumber & 0xFF);
         }
       }
-      ctx.NextObjectNumber = static_cast<uint16_t>(ctx.NextObjectNumber + 1);
-      if (ctx.NextObjectNumber > 255) ctx.NextObjectNumber = 1;
+      // The sum is compared before it is stored, so 65535 + 1 also starts again at 1.
+      const int sum = ctx.NextObjectNumber + 1;
+      ctx.NextObjectNumber = static_cast<uint16_t>(sum > 255 ? 1 : sum);
     }
   }
   DrawGrid(ctx, 1);

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"Above255", "type 300\nkey Enter\n", 44, 1},
                       // 70 000 is 4464 in 16 bits, whose low byte is 112.
                       Entry{"Above65535", "type 70000\nkey Enter\n", 112, 1},
+                      // The counter's sum must not wrap round to 0 in 16 bits.
+                      Entry{"Largest", "type 65535\nkey Enter\n", 255, 1},
                       // The box edits the counter in place, so a cancel keeps what was typed.
                       Entry{"CancelledAfterTyping", "type 12\nkey Esc\n", 0, 12}),
     [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
