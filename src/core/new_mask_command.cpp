@@ -6,6 +6,7 @@
 
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
+#include "platform/key_codes.hpp"
 #include "ui/input_number_box.hpp"
 #include "ui/message_box.hpp"
 
@@ -63,7 +64,7 @@ CommandEnd EditNewMask(EditorContext& ctx) {
     ctx.ui.LastKey = 0;
     InputNumberBox(ctx.ui, static_cast<uint16_t>(x0 + box.dx), static_cast<uint16_t>(y0 + box.dy),
                    box.width, std::string(box.prompt), box.init, box.result);
-    if (ctx.ui.LastKey != 13) {
+    if (ctx.ui.LastKey != kEnterKey) {
       ctx.ui.LastKey = 0;
       return CommandEnd::kEndPass;
     }

@@ -2,6 +2,7 @@
 
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
+#include "platform/key_codes.hpp"
 #include "ui/input_number_box.hpp"
 #include "ui/message_box.hpp"
 
@@ -22,7 +23,7 @@ CommandEnd NumberSelectedBlock(EditorContext& ctx) {
     // The counter is offered as the default and edited in place.
     InputNumberBox(ctx.ui, static_cast<uint16_t>(x0 + 5), static_cast<uint16_t>(y0 + 20), 15,
                    "Set Object`s Number", ctx.NextObjectNumber, ctx.NextObjectNumber);
-    const bool confirmed = ctx.ui.LastKey == 13;
+    const bool confirmed = ctx.ui.LastKey == kEnterKey;
     ctx.ui.LastKey = 0;
     if (confirmed) {
       for (uint16_t row = ctx.BlockY1; row < ctx.BlockY2; ++row) {

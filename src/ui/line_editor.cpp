@@ -2,25 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/key_codes.hpp"
 #include "platform/palette.hpp"
 
 namespace maskedit {
 namespace {
 
-constexpr uint8_t kBackspaceKey = 8;
 // Codes 254 and 255 are never entered.
 constexpr uint8_t kFirstEnteredCode = 32;
 constexpr uint8_t kLastEnteredCode = 253;
-
-// Scan codes of the extended keys.
-constexpr uint8_t kHomeScan = 71;
-constexpr uint8_t kUpScan = 72;
-constexpr uint8_t kLeftScan = 75;
-constexpr uint8_t kRightScan = 77;
-constexpr uint8_t kEndScan = 79;
-constexpr uint8_t kDownScan = 80;
-constexpr uint8_t kInsertScan = 82;
-constexpr uint8_t kDeleteScan = 83;
 
 // The underline shows black from this count on and turns light grey, the face colour, at the
 // next; the count starts again after that.

@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace maskedit {
+#include "platform/key_codes.hpp"
 
-// Codes that close an input box.
-inline constexpr uint8_t kEnterKey = 13;
-inline constexpr uint8_t kEscapeKey = 27;
+namespace maskedit {
 
 // The longest text a string variable holds.
 inline constexpr size_t kMaxTextLength = 255;

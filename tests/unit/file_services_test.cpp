@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/file_services.hpp"
+
+#include <gtest/gtest.h>
 
 namespace maskedit {
 namespace {

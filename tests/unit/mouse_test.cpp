@@ -1,3 +1,5 @@
+#include "ui/mouse.hpp"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "platform/mouse_driver.hpp"
-#include "ui/mouse.hpp"
 
 namespace maskedit {
 namespace {

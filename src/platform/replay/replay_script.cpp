@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/key_codes.hpp"
+
 namespace maskedit {
 
 namespace {
@@ -24,12 +26,29 @@ struct NamedKey {
   bool extended;
 };
 constexpr std::array<NamedKey, 23> kKeys{{
-    {"Enter", 13, false}, {"Esc", 27, false},   {"Backspace", 8, false}, {"Tab", 9, false},
-    {"Space", 32, false}, {"F1", 59, true},     {"F2", 60, true},        {"F3", 61, true},
-    {"F4", 62, true},     {"F5", 63, true},     {"F6", 64, true},        {"F7", 65, true},
-    {"F8", 66, true},     {"F9", 67, true},     {"F10", 68, true},       {"Home", 71, true},
-    {"Up", 72, true},     {"Left", 75, true},   {"Right", 77, true},     {"End", 79, true},
-    {"Down", 80, true},   {"Insert", 82, true}, {"Delete", 83, true},
+    {"Enter", kEnterKey, false},
+    {"Esc", kEscapeKey, false},
+    {"Backspace", kBackspaceKey, false},
+    {"Tab", kTabKey, false},
+    {"Space", kSpaceKey, false},
+    {"F1", kF1Scan, true},
+    {"F2", kF1Scan + 1, true},
+    {"F3", kF1Scan + 2, true},
+    {"F4", kF1Scan + 3, true},
+    {"F5", kF1Scan + 4, true},
+    {"F6", kF1Scan + 5, true},
+    {"F7", kF1Scan + 6, true},
+    {"F8", kF1Scan + 7, true},
+    {"F9", kF1Scan + 8, true},
+    {"F10", kF10Scan, true},
+    {"Home", kHomeScan, true},
+    {"Up", kUpScan, true},
+    {"Left", kLeftScan, true},
+    {"Right", kRightScan, true},
+    {"End", kEndScan, true},
+    {"Down", kDownScan, true},
+    {"Insert", kInsertScan, true},
+    {"Delete", kDeleteScan, true},
 }};
 
 bool IsBlank(char c) {

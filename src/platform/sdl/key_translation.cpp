@@ -1,29 +1,10 @@
 #include "platform/sdl/key_translation.hpp"
 
+#include "platform/key_codes.hpp"
 #include "platform/sdl/code_page_437.hpp"
 
 namespace maskedit {
 namespace {
-
-constexpr uint8_t kEnterCode = 13;
-constexpr uint8_t kEscapeCode = 27;
-constexpr uint8_t kBackspaceCode = 8;
-constexpr uint8_t kTabCode = 9;
-
-// Scan codes of the extended keys.
-constexpr uint8_t kShiftTabScan = 15;
-constexpr uint8_t kF1Scan = 59;
-constexpr uint8_t kF11Scan = 133;
-constexpr uint8_t kHomeScan = 71;
-constexpr uint8_t kUpScan = 72;
-constexpr uint8_t kPageUpScan = 73;
-constexpr uint8_t kLeftScan = 75;
-constexpr uint8_t kRightScan = 77;
-constexpr uint8_t kEndScan = 79;
-constexpr uint8_t kDownScan = 80;
-constexpr uint8_t kPageDownScan = 81;
-constexpr uint8_t kInsertScan = 82;
-constexpr uint8_t kDeleteScan = 83;
 
 std::vector<uint8_t> Extended(uint8_t scan_code) {
   return {0, scan_code};
@@ -106,14 +87,14 @@ std::vector<uint8_t> TranslateKeyDown(SDL_Keycode key, uint16_t modifiers) {
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return {kEnterCode};
+      return {kEnterKey};
     case SDLK_ESCAPE:
-      return {kEscapeCode};
+      return {kEscapeKey};
     case SDLK_BACKSPACE:
-      return {kBackspaceCode};
+      return {kBackspaceKey};
     case SDLK_TAB:
       return (modifiers & KMOD_SHIFT) != 0 ? Extended(kShiftTabScan)
-                                           : std::vector<uint8_t>{kTabCode};
+                                           : std::vector<uint8_t>{kTabKey};
     case SDLK_HOME:
       return Extended(kHomeScan);
     case SDLK_UP:
