@@ -1,0 +1,116 @@
+// The names rule: a name goes with the cells of its object that are erased or numbered over,
+// and Edit New Mask empties every object's name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "core/editor_context.hpp"
+#include "core/mouse_editing.hpp"
+#include "core/new_mask_command.hpp"
+#include "core/object_commands.hpp"
+#include "platform/replay/replay_host.hpp"
+#include "platform/replay/replay_script.hpp"
+
+namespace maskedit {
+namespace {
+
+// The editor's state in the start-up geometry, with a script playing the mouse and keys.
+struct Rig {
+  explicit Rig(std::string_view script) : host(devices, ParseReplayScript(script)) {
+    ctx.Geometry = MaskGeometry{630, 460, 10, 10};
+    ctx.ObjectNames = std::make_unique<ObjectNameTable>();
+    ctx.NextObjectNumber = 1;
+    devices.mouse.visibility = 0;
+  }
+
+  std::string& Name(int object) { return (*ctx.ObjectNames)[static_cast<size_t>(object - 1)]; }
+
+  Devices devices;
+  ReplayHost host;
+  std::ostringstream console_out;
+  Machine machine{host, devices, console_out};
+  EditorContext ctx{machine};
+};
+
+TEST(ObjectNames, ErasingABlockEmptiesTheNamesOfTheObjectsInIt) {
+  // The question box at (300, 200) has its Ok button inside 331..379 by 236..254.
+  Rig rig("move 340 245\ndown left\nwait 1000\n");
+  rig.ctx.MaskGrid.At(2, 2) = 4;
+  rig.ctx.MaskGrid.At(10, 10) = 4;  // another part of object 4, outside the block
+  rig.ctx.MaskGrid.At(2, 5) = 5;    // beside the block
+  rig.Name(4) = "four";
+  rig.Name(5) = "five";
+  rig.ctx.EditMode = EraseMode;
+  rig.ctx.BlockX1 = 1;
+  rig.ctx.BlockY1 = 1;
+  rig.ctx.PointerCol = 4;
+  rig.ctx.PointerRow = 4;
+  ReleaseStep(rig.ctx);
+  EXPECT_EQ(rig.ctx.QuestionResult, ResultFirst);
+  EXPECT_EQ(rig.ctx.MaskGrid.At(2, 2), 0);
+  EXPECT_EQ(rig.ctx.MaskGrid.At(10, 10), 4);
+  EXPECT_EQ(rig.Name(4), "");
+  EXPECT_EQ(rig.Name(5), "five");
+}
+
+TEST(ObjectNames, NumberingEmptiesTheNamesOfTheObjectsItOverwrites) {
+  // The left button is down when the command reads the mouse; Enter takes the offered number.
+  Rig rig("down left\nkey Enter\nwait 1000\n");
+  rig.ctx.MaskGrid.At(1, 1) = 7;
+  rig.ctx.MaskGrid.At(1, 9) = 8;
+  rig.Name(7) = "seven";
+  rig.Name(8) = "eight";
+  rig.ctx.NextObjectNumber = 7;  // the block is numbered with its own object's number
+  rig.ctx.PartSelected = true;
+  rig.ctx.BlockX1 = 1;
+  rig.ctx.BlockY1 = 1;
+  rig.ctx.BlockX2 = 3;
+  rig.ctx.BlockY2 = 2;
+  EXPECT_EQ(NumberSelectedBlock(rig.ctx), CommandEnd::kRestartMainLoop);
+  EXPECT_EQ(rig.ctx.MaskGrid.At(1, 1), 7);
+  EXPECT_EQ(rig.ctx.MaskGrid.At(1, 2), 7);
+  EXPECT_EQ(rig.ctx.NextObjectNumber, 8);
+  EXPECT_EQ(rig.Name(7), "");
+  EXPECT_EQ(rig.Name(8), "eight");
+}
+
+TEST(ObjectNames, EditNewMaskEmptiesEveryObjectsNameAcceptedOrRefused) {
+  struct Case {
+    const char* what;
+    const char* script;
+    uint16_t columns_after;
+    uint8_t cell_after;
+  };
+  const Case cases[] = {
+      // The current rasters of 5 and the sizes 630 and 470 are offered: 126 columns.
+      {"accepted", "down left\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 2000\n", 126, 0},
+      // A zero raster is refused; the message box's Ok lies inside 321..369 by 306..324.
+      {"refused",
+       "down left\ntype 0\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 1000\n"
+       "move 330 315\nwait 1000\n",
+       60, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig(c.script);
+    rig.ctx.Geometry = MaskGeometry{300, 200, 5, 5};
+    rig.ctx.MaskGrid.At(0, 0) = 1;
+    rig.Name(1) = "one";
+    rig.Name(255) = "last";
+    (*rig.ctx.ObjectNames)[255] = "no object's";
+    rig.ctx.DestStructure = StructurePpf;
+    EXPECT_EQ(EditNewMask(rig.ctx), CommandEnd::kRestartMainLoop);
+    EXPECT_EQ(rig.Name(1), "");
+    EXPECT_EQ(rig.Name(255), "");
+    EXPECT_EQ((*rig.ctx.ObjectNames)[255], "no object's");
+    EXPECT_EQ(rig.ctx.DestStructure, StructureNone);
+    EXPECT_EQ(ColumnCount(rig.ctx.Geometry), c.columns_after);
+    EXPECT_EQ(rig.ctx.MaskGrid.At(0, 0), c.cell_after);
+  }
+}
+
+}  // namespace
+}  // namespace maskedit
