@@ -34,6 +34,29 @@ void DrawGridLines(EditorContext& ctx) {
 
 using ScreenRow = std::array<uint8_t, kScreenWidth>;
 
+// Paints the inside of every used cell of one row of cells into a screen row.
+void FillCellRow(ScreenRow& cells, const uint8_t* source, int columns, int width) {
+  // Cells whose inside starts right of the screen show nothing.
+  const int visible = std::min(columns, (kScreenWidth - 2) / width);
+  if (width == 2) {
+    // Cells of two pixels: every even pixel is a line pixel, the same all along the row, and every
+    // odd one a cell's inside. Writing both in one simple loop lets it run on wide stores.
+    uint8_t* out = cells.data();
+    const uint8_t line = out[0];
+    for (int column = 0; column <= visible; ++column) {
+      out[2 * column] = line;
+      out[2 * column + 1] = source[column] != 0 ? kBlue : kBlack;
+    }
+    return;
+  }
+  for (int column = 0; column <= visible; ++column) {
+    if (source[column] == 0) continue;
+    const int left = width * column + 1;
+    const int last = std::min(left + width - 2, kScreenWidth - 1);
+    std::fill(cells.begin() + left, cells.begin() + last + 1, kBlue);
+  }
+}
+
 // The same pixels as clearing the screen, drawing the lines and filling every used cell, but each
 // screen row is composed once and put whole: the densest mask has 60 501 cells to fill.
 void DrawFullGrid(EditorContext& ctx) {
@@ -64,20 +87,7 @@ void DrawFullGrid(EditorContext& ctx) {
     } else {
       if (row != composed_row) {
         cells = row < rows ? crossing : blank;
-        const uint8_t* source = &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0);
-        // Cells whose inside starts right of the screen show nothing.
-        const int visible = std::min<int>(columns, (kScreenWidth - 2) / width);
-        for (int column = 0; column <= visible; ++column) {
-          if (source[column] == 0) continue;
-          const int left = width * column + 1;
-          const int last = std::min(left + width - 2, kScreenWidth - 1);
-          // The smallest cells have one pixel inside: a call to fill it would cost more than it.
-          if (last == left) {
-            cells[static_cast<size_t>(left)] = kBlue;
-          } else {
-            std::fill(cells.begin() + left, cells.begin() + last + 1, kBlue);
-          }
-        }
+        FillCellRow(cells, &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0), columns, width);
         composed_row = row;
       }
       ctx.painter.PutRow(0, y, cells);
