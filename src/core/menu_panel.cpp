@@ -60,29 +60,16 @@ constexpr std::array<MenuItem, 13> kMenuItems{{
     {"Exit Program", 275, 270, 288, 270, 288, MenuAction::kExitProgram},
 }};
 
-struct MenuText {
+struct MenuHeading {
   std::string_view text;
   uint16_t row;
 };
 
-// Headings and items; the separators lie between the groups.
-constexpr std::array<MenuText, 16> kMenuTexts{{
+// The group headings, which no band selects.
+constexpr std::array<MenuHeading, 3> kMenuHeadings{{
     {"Modes ..", 25},
-    {"Write Mode", 40},
-    {"Erase Mode", 50},
-    {"Unfix Mode", 60},
     {"Assignments ..", 85},
-    {"Object Name    >", 100},
-    {"Object Number  >", 110},
     {"Show ..", 135},
-    {"Object         >", 150},
-    {"Object Number  >", 160},
-    {"True View      >", 170},
-    {"Save <F2/Ctrl+S>", 195},
-    {"Save as  ..    >", 205},
-    {"Load ..        > ", 230},
-    {"Edit New Mask", 250},
-    {"Exit Program", 275},
 }};
 constexpr std::array<uint16_t, 7> kSeparatorRows{18, 75, 125, 185, 220, 240, 265};
 
@@ -105,9 +92,10 @@ void DrawMenu(EditorContext& ctx) {
   for (const uint16_t row : kSeparatorRows) {
     DrawSeparator(ctx.ui, static_cast<uint16_t>(x0 + 2), static_cast<uint16_t>(y0 + row), 146);
   }
-  for (const MenuText& text : kMenuTexts) {
-    painter.OutTextXY(x0 + 8, y0 + text.row, text.text);
+  for (const MenuHeading& heading : kMenuHeadings) {
+    painter.OutTextXY(x0 + 8, y0 + heading.row, heading.text);
   }
+  for (const MenuItem& item : kMenuItems) painter.OutTextXY(x0 + 8, y0 + item.text_row, item.text);
   painter.SetColor(HighlightColour);
 }
 

@@ -85,8 +85,14 @@ class Painter {
   Framebuffer& Screen() { return screen_; }
 
  private:
+  // Viewport-relative; the sum is taken wide so that no coordinate can overflow it.
   void PutPixel(int x, int y, uint8_t colour) {
-    screen_.Plot(x + origin_x_, y + origin_y_, colour);
+    const int64_t screen_x = int64_t{x} + origin_x_;
+    const int64_t screen_y = int64_t{y} + origin_y_;
+    if (screen_x < 0 || screen_y < 0 || screen_x >= kScreenWidth || screen_y >= kScreenHeight) {
+      return;
+    }
+    screen_.Plot(static_cast<int>(screen_x), static_cast<int>(screen_y), colour);
   }
   // Both draw `text` with the top-left corner of its box at (x, y).
   void DrawBitmapText(int x, int y, std::string_view text);
