@@ -21,7 +21,8 @@ class IdleHost : public Host {
   void SetCloseHandler(std::function<void()>) override {}
 };
 
-// The densest mask: 300 by 200 cells of 2 by 2 pixels, every cell used.
+// The densest mask: 300 by 200 cells of 2 by 2 pixels, every cell used. A redraw writes the whole
+// screen, so its bytes per second compare directly with those of the plain memset.
 void BM_DrawGridDensest(benchmark::State& state) {
   IdleHost host;
   Devices devices;
@@ -35,6 +36,7 @@ void BM_DrawGridDensest(benchmark::State& state) {
     DrawGrid(ctx, 1);
     benchmark::DoNotOptimize(devices.screen.Pixels().data());
   }
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
 BENCHMARK(BM_DrawGridDensest);
 
