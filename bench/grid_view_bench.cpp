@@ -4,27 +4,15 @@
 
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
+#include "support/idle_host.hpp"
 
 namespace maskedit {
 namespace {
 
-// Drawing never polls or waits, so a host that does nothing is enough.
-class IdleHost : public Host {
- public:
-  bool MouseInstalled() override { return true; }
-  bool OpenGraphics() override { return true; }
-  void CloseGraphics() override {}
-  void Poll() override {}
-  void Delay(uint32_t) override {}
-  void Sound(uint16_t) override {}
-  void NoSound() override {}
-  void SetCloseHandler(std::function<void()>) override {}
-};
-
 // The densest mask: 300 by 200 cells of 2 by 2 pixels, every cell used. A redraw writes the whole
 // screen, so its bytes per second compare directly with those of the plain memset.
 void BM_DrawGridDensest(benchmark::State& state) {
-  IdleHost host;
+  test::IdleHost host;
   Devices devices;
   Machine machine(host, devices, std::cout);
   EditorContext ctx(machine);

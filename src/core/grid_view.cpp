@@ -14,21 +14,32 @@ void FillCell(EditorContext& ctx, uint16_t column, uint16_t row) {
   ctx.painter.Bar(cell.x1, cell.y1, cell.x2, cell.y2);
 }
 
+// The grid's measures in pixels, derived afresh for each drawing.
+struct GridLayout {
+  explicit GridLayout(const MaskGeometry& g)
+      : columns(ColumnCount(g)),
+        rows(RowCount(g)),
+        width(CellWidth(g)),
+        height(CellHeight(g)),
+        right(columns * width),
+        bottom(rows * height) {}
+
+  int columns;
+  int rows;
+  int width;
+  int height;
+  // The last vertical and the last horizontal line.
+  int right;
+  int bottom;
+};
+
 void DrawGridLines(EditorContext& ctx) {
-  const MaskGeometry& g = ctx.Geometry;
-  const uint16_t columns = ColumnCount(g);
-  const uint16_t rows = RowCount(g);
-  const uint16_t width = CellWidth(g);
-  const uint16_t height = CellHeight(g);
-  const auto right = static_cast<uint16_t>(columns * width);
-  const auto bottom = static_cast<uint16_t>(rows * height);
-  for (uint16_t i = 0; i <= rows; ++i) {
-    const auto y = static_cast<uint16_t>(height * i);
-    ctx.painter.Line(0, y, right, y);
+  const GridLayout grid(ctx.Geometry);
+  for (int i = 0; i <= grid.rows; ++i) {
+    ctx.painter.Line(0, grid.height * i, grid.right, grid.height * i);
   }
-  for (uint16_t i = 0; i <= columns; ++i) {
-    const auto x = static_cast<uint16_t>(width * i);
-    ctx.painter.Line(x, 0, x, bottom);
+  for (int i = 0; i <= grid.columns; ++i) {
+    ctx.painter.Line(grid.width * i, 0, grid.width * i, grid.bottom);
   }
 }
 
@@ -60,13 +71,8 @@ void FillCellRow(ScreenRow& cells, const uint8_t* source, int columns, int width
 // The same pixels as clearing the screen, drawing the lines and filling every used cell, but each
 // screen row is composed once and put whole: the densest mask has 60 501 cells to fill.
 void DrawFullGrid(EditorContext& ctx) {
-  const MaskGeometry& g = ctx.Geometry;
-  const uint16_t columns = ColumnCount(g);
-  const uint16_t rows = RowCount(g);
-  const int width = CellWidth(g);
-  const int height = CellHeight(g);
-  const int right = std::min(columns * width, kScreenWidth - 1);
-  const int bottom = rows * height;
+  const GridLayout grid(ctx.Geometry);
+  const int right = std::min(grid.right, kScreenWidth - 1);
 
   const ScreenRow blank{};
   ScreenRow line = blank;
@@ -74,20 +80,21 @@ void DrawFullGrid(EditorContext& ctx) {
   // Inside the frame the rows between two lines cross the vertical lines; below it the extra
   // row's cells have no lines beside them.
   ScreenRow crossing = blank;
-  for (int i = 0; i <= columns; ++i) crossing[static_cast<size_t>(width * i)] = kDarkGrey;
+  for (int i = 0; i <= grid.columns; ++i) crossing[static_cast<size_t>(grid.width * i)] = kDarkGrey;
 
   ScreenRow cells{};
   int composed_row = -1;
   for (int y = 0; y < kScreenHeight; ++y) {
-    const int row = y / height;
-    if (y <= bottom && y % height == 0) {
+    const int row = y / grid.height;
+    if (y <= grid.bottom && y % grid.height == 0) {
       ctx.painter.PutRow(0, y, line);
-    } else if (row > rows) {
+    } else if (row > grid.rows) {
       ctx.painter.PutRow(0, y, blank);
     } else {
       if (row != composed_row) {
-        cells = row < rows ? crossing : blank;
-        FillCellRow(cells, &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0), columns, width);
+        cells = row < grid.rows ? crossing : blank;
+        FillCellRow(cells, &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0), grid.columns,
+                    grid.width);
         composed_row = row;
       }
       ctx.painter.PutRow(0, y, cells);
