@@ -74,15 +74,12 @@ class Painter {
 
   uint8_t Color() const { return colour_; }
   uint8_t FillColor() const { return fill_colour_; }
-  const FillPattern& Pattern() const { return fill_pattern_; }
   int Font() const { return font_; }
   int FontSize() const { return font_size_; }
   int HorizontalJustify() const { return justify_h_; }
   int VerticalJustify() const { return justify_v_; }
   int OriginX() const { return origin_x_; }
   int OriginY() const { return origin_y_; }
-
-  Framebuffer& Screen() { return screen_; }
 
  private:
   // Viewport-relative; the sum is taken wide so that no coordinate can overflow it.

@@ -38,8 +38,6 @@ class Mouse {
   // (WaitLeave), or the left or right button alone is down.
   void WaitMouseEvent(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t mode);
 
-  const MouseDriver& Driver() const { return driver_; }
-
  private:
   MouseDriver& driver_;
   Host& host_;
