@@ -2,7 +2,6 @@
 
 #include "core/editor_context.hpp"
 #include "core/main_loop.hpp"
-#include "core/shut_down.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
@@ -13,8 +12,6 @@ Editor::~Editor() = default;
 
 int Editor::Run() {
   EditorContext& ctx = *context_;
-  // Closing the window leaves the program the way Exit Program does.
-  ctx.machine.host.SetCloseHandler([&ctx] { ShutDown(ctx); });
   try {
     StartUp(ctx);
     MainLoop(ctx);

@@ -7,12 +7,35 @@
 #include "core/menu_panel.hpp"
 #include "core/mouse_editing.hpp"
 #include "core/shut_down.hpp"
+#include "platform/key_codes.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
 namespace {
 
 enum class PassEnd { kNextPass, kRestart };
+
+// Control is back in the grid after a window or the menu: the press that answered it is spent,
+// and keys typed while it was open are forgotten, so neither acts a second time here.
+void TakeOver(EditorContext& ctx) {
+  ctx.mouse.SpendHeldButtons();
+  ctx.console.DropWaitingKeys();
+}
+
+// F2 (an extended key) or Ctrl+S, the shortcuts the menu's Save item shows.
+bool SaveShortcutWaiting(const KeyQueue& keys) {
+  if (keys.Peek(0) == kCtrlSKey) return true;
+  return keys.Size() >= 2 && keys.Peek(0) == 0 && keys.Peek(1) == kF2Scan;
+}
+
+// The shortcuts are taken off the queue; Save itself comes with the file commands. Any other key
+// ends the editor.
+void KeyTest(EditorContext& ctx) {
+  if (ctx.machine.host.CloseRequested()) ShutDown(ctx);
+  if (!ctx.console.KeyPressed()) return;
+  if (!SaveShortcutWaiting(ctx.console.WaitingKeys())) ShutDown(ctx);
+  if (ctx.console.ReadKey() == 0) ctx.console.ReadKey();
+}
 
 PassEnd RunPass(EditorContext& ctx) {
   ctx.mouse.ShowMouse();
@@ -21,7 +44,7 @@ PassEnd RunPass(EditorContext& ctx) {
   ctx.MouseY = std::min<uint16_t>(ctx.MouseY / CellHeight(ctx.Geometry), RowCount(ctx.Geometry));
 
   if (ctx.MouseButtons == 0) {
-    if (ctx.PressInProgress) ReleaseStep(ctx);
+    if (ctx.PressInProgress && ReleaseStep(ctx)) TakeOver(ctx);
     ctx.PressInProgress = false;
   }
   if (ctx.MouseButtons == kLeftButton) {
@@ -30,10 +53,12 @@ PassEnd RunPass(EditorContext& ctx) {
   }
   ctx.PointerCol = ctx.MouseX;
   ctx.PointerRow = ctx.MouseY;
-  if (ctx.MouseButtons == kRightButton && RunMenuPanel(ctx) == CommandEnd::kRestartMainLoop) {
-    return PassEnd::kRestart;
+  if (ctx.MouseButtons == kRightButton) {
+    const CommandEnd end = RunMenuPanel(ctx);
+    TakeOver(ctx);
+    if (end == CommandEnd::kRestartMainLoop) return PassEnd::kRestart;
   }
-  if (ctx.console.KeyPressed()) ShutDown(ctx);
+  KeyTest(ctx);
   return PassEnd::kNextPass;
 }
 

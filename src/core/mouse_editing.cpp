@@ -204,21 +204,23 @@ void DragStep(EditorContext& ctx) {
   ctx.console.Delay(30);
 }
 
-void ReleaseStep(EditorContext& ctx) {
+bool ReleaseStep(EditorContext& ctx) {
   ctx.BlockX2 = ctx.PointerCol;
   ctx.BlockY2 = ctx.PointerRow;
   if (ctx.BlockX2 < ctx.BlockX1) std::swap(ctx.BlockX1, ctx.BlockX2);
   if (ctx.BlockY2 < ctx.BlockY1) std::swap(ctx.BlockY1, ctx.BlockY2);
   switch (ctx.EditMode) {
     case WriteMode:
-      break;
+      return false;
     case EraseMode:
       EraseBlock(ctx);
-      break;
+      return true;
     case UnfixMode:
-      if (ctx.BlockX1 < ctx.BlockX2 && ctx.BlockY1 < ctx.BlockY2) PlaceBlock(ctx, LiftBlock(ctx));
-      break;
+      if (ctx.BlockX1 >= ctx.BlockX2 || ctx.BlockY1 >= ctx.BlockY2) return false;
+      PlaceBlock(ctx, LiftBlock(ctx));
+      return true;
   }
+  return false;
 }
 
 }  // namespace maskedit

@@ -9,7 +9,8 @@ struct EditorContext;
 // rubber band.
 void DragStep(EditorContext& ctx);
 // The first pass after such a press with no button held: records the block's second corner, puts
-// the corners in order and acts on the block according to the editing mode.
-void ReleaseStep(EditorContext& ctx);
+// the corners in order and acts on the block according to the editing mode. True when it opened a
+// window (a question, a message or the lifted block), which the main loop then takes over from.
+bool ReleaseStep(EditorContext& ctx);
 
 }  // namespace maskedit

@@ -20,12 +20,14 @@ CommandEnd NumberSelectedBlock(EditorContext& ctx) {
     const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
     const auto y0 = static_cast<uint16_t>(5 * ctx.MenuRow);
     ctx.ui.LastKey = 0;
-    // The counter is offered as the default and edited in place.
+    // The counter is offered as the default; a cancelled box leaves it as it was.
+    uint16_t number = ctx.NextObjectNumber;
     InputNumberBox(ctx.ui, static_cast<uint16_t>(x0 + 5), static_cast<uint16_t>(y0 + 20), 15,
-                   "Set Object`s Number", ctx.NextObjectNumber, ctx.NextObjectNumber);
+                   "Set Object`s Number", number, number);
     const bool confirmed = ctx.ui.LastKey == kEnterKey;
     ctx.ui.LastKey = 0;
     if (confirmed) {
+      ctx.NextObjectNumber = number;
       for (uint16_t row = ctx.BlockY1; row < ctx.BlockY2; ++row) {
         for (uint16_t column = ctx.BlockX1; column < ctx.BlockX2; ++column) {
           uint8_t& cell = ctx.MaskGrid.At(row, column);

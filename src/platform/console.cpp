@@ -2,7 +2,19 @@
 
 #include <unistd.h>
 
+#include <iostream>
+
 namespace maskedit {
+namespace {
+
+// Only the standard streams can be terminals; any other stream is a file or a buffer.
+bool IsTerminal(const std::ostream& out) {
+  if (out.rdbuf() == std::cout.rdbuf()) return isatty(STDOUT_FILENO) != 0;
+  if (out.rdbuf() == std::cerr.rdbuf()) return isatty(STDERR_FILENO) != 0;
+  return false;
+}
+
+}  // namespace
 
 bool Console::KeyPressed() {
   host_.Poll();
@@ -15,7 +27,7 @@ uint8_t Console::ReadKey() {
 }
 
 void Console::ClrScr() {
-  if (isatty(STDOUT_FILENO) == 0) return;
+  if (!IsTerminal(out_)) return;
   out_ << "\x1b[2J\x1b[H" << std::flush;
 }
 

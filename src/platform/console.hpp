@@ -18,10 +18,14 @@ class Console {
   bool KeyPressed();
   // The next code, waiting for one if need be; an extended key gives 0 and then its scan code.
   uint8_t ReadKey();
+  // The waiting keystrokes, for looking at them without taking them.
+  const KeyQueue& WaitingKeys() const { return keys_; }
+  // Forgets every waiting keystroke.
+  void DropWaitingKeys() { keys_.Clear(); }
   void Delay(uint32_t delay_ms) { host_.Delay(delay_ms); }
   void Sound(uint16_t frequency_hz) { host_.Sound(frequency_hz); }
   void NoSound() { host_.NoSound(); }
-  // Clears the terminal, but only when standard output is one: a file or pipe keeps every line.
+  // Clears the terminal, but only when the console stream is one: a file or pipe keeps every line.
   void ClrScr();
   void WriteLine(std::string_view text);
 

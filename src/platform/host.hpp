@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace maskedit {
 
@@ -20,15 +19,17 @@ class Host {
   virtual void CloseGraphics() = 0;
   // Takes waiting input into the mouse driver and the key queue and shows the latest drawing when
   // it is due. Every busy loop of the program passes through here, so a poll is also where time
-  // moves on. It may end the program by throwing ProgramExit.
+  // moves on. The replay host ends the program here, by throwing ProgramExit, when its script is
+  // done.
   virtual void Poll() = 0;
   // Lets delay_ms milliseconds pass; input is still taken and the screen still shown meanwhile.
   virtual void Delay(uint32_t delay_ms) = 0;
   // Starts a tone of the given frequency, or stops it.
   virtual void Sound(uint16_t frequency_hz) = 0;
   virtual void NoSound() = 0;
-  // What to run when the user closes the window; it ends the program.
-  virtual void SetCloseHandler(std::function<void()> handler) = 0;
+  // Whether the user has asked to close the window. The main loop reads it beside its key test,
+  // as a quit event; the host never ends the program itself.
+  virtual bool CloseRequested() const = 0;
 };
 
 }  // namespace maskedit

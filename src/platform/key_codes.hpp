@@ -10,10 +10,12 @@ inline constexpr uint8_t kTabKey = 9;
 inline constexpr uint8_t kEnterKey = 13;
 inline constexpr uint8_t kEscapeKey = 27;
 inline constexpr uint8_t kSpaceKey = 32;
+inline constexpr uint8_t kCtrlSKey = 19;
 
 // Scan codes that follow the 0 of an extended key.
 inline constexpr uint8_t kShiftTabScan = 15;
 inline constexpr uint8_t kF1Scan = 59;
+inline constexpr uint8_t kF2Scan = 60;
 inline constexpr uint8_t kF10Scan = 68;
 inline constexpr uint8_t kHomeScan = 71;
 inline constexpr uint8_t kUpScan = 72;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -14,6 +15,10 @@ class KeyQueue {
     codes_.push_back(scan_code);
   }
   bool Empty() const { return codes_.empty(); }
+  size_t Size() const { return codes_.size(); }
+  // The code at index, 0 the oldest; index must be below Size().
+  uint8_t Peek(size_t index) const { return codes_[index]; }
+  void Clear() { codes_.clear(); }
   // The oldest code; the queue must not be empty.
   uint8_t Pop() {
     const uint8_t code = codes_.front();

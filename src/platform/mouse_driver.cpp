@@ -28,6 +28,67 @@ void MouseDriver::SetRange(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
   MoveTo(x, y);
 }
 
+int MouseDriver::IndexOf(uint16_t button_bit) {
+  switch (button_bit) {
+    case 1:
+      return 0;
+    case 2:
+      return 1;
+    case 4:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+void MouseDriver::OnButtonPressed(uint16_t button_bit, uint64_t now_us) {
+  const int index = IndexOf(button_bit);
+  if (index < 0) return;
+  Button& button = buttons_[static_cast<size_t>(index)];
+  button.down = true;
+  button.held_until_us = now_us + kMinimumHoldUs;
+  button.spent = false;
+}
+
+void MouseDriver::OnButtonReleased(uint16_t button_bit) {
+  const int index = IndexOf(button_bit);
+  if (index < 0) return;
+  // A release only ends the hold; the hold itself was fixed at the press.
+  buttons_[static_cast<size_t>(index)].down = false;
+}
+
+bool MouseDriver::Update(uint64_t now_us) {
+  now_us_ = now_us;
+  uint16_t state = 0;
+  for (size_t index = 0; index < buttons_.size(); ++index) {
+    Button& button = buttons_[index];
+    if (!ReadsDown(button, now_us)) {
+      button.spent = false;
+    } else if (!button.spent) {
+      state = static_cast<uint16_t>(state | (1u << index));
+    }
+  }
+  const bool changed = state != buttons;
+  buttons = state;
+  return changed;
+}
+
+void MouseDriver::SpendHeldButtons() {
+  for (Button& button : buttons_) {
+    if (ReadsDown(button, now_us_)) button.spent = true;
+  }
+  buttons = 0;
+}
+
+std::optional<uint64_t> MouseDriver::NextChangeUs(uint64_t now_us) const {
+  std::optional<uint64_t> next_us;
+  for (const Button& button : buttons_) {
+    if (button.down || button.held_until_us <= now_us) continue;
+    if (!next_us || button.held_until_us < *next_us) next_us = button.held_until_us;
+  }
+  return next_us;
+}
+
 PixelRect PointerRect(const MouseDriver& mouse) {
   const int left = mouse.x - mouse.shape.hot_x;
   const int top = mouse.y - mouse.shape.hot_y;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/framebuffer.hpp"
 
@@ -16,13 +17,20 @@ struct PointerShape {
   int hot_y = 0;
 };
 
-// The mouse driver's state, free of any window system: the host feeds it positions and buttons,
-// the program reads it and sets its range, visibility and shape.
+// The mouse driver's state, free of any window system. Both hosts feed it through the same few
+// notifications (a move, a press, a release, time passing), so a gesture reads the same in the
+// window and in a replay; the program reads it and sets its range, visibility and shape.
 struct MouseDriver {
+  // The program looks at the buttons only now and then (between its 30 ms waits), so a click
+  // quicker than that would slip between two looks: a button released less than this after its
+  // press reads as held until this long after the press.
+  static constexpr uint64_t kMinimumHoldUs = 60'000;
+
   bool installed = true;
   uint16_t x = kScreenWidth / 2;
   uint16_t y = kScreenHeight / 2;
-  // Bit 0 left, bit 1 right, bit 2 middle.
+  // The buttons as the program reads them: bit 0 left, bit 1 right, bit 2 middle. Brought up to
+  // date by Update.
   uint16_t buttons = 0;
   uint16_t min_x = 0;
   uint16_t min_y = 0;
@@ -39,6 +47,31 @@ struct MouseDriver {
   // Confines the pointer to x1..x2 by y1..y2, both included, and moves it inside.
   void SetRange(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
   bool PointerShown() const { return visibility == 0; }
+
+  // A button (one of the bits above) went down or up at now_us on the host's clock.
+  void OnButtonPressed(uint16_t button_bit, uint64_t now_us);
+  void OnButtonReleased(uint16_t button_bit);
+  // Brings `buttons` to what the buttons read at now_us; true when that changed.
+  bool Update(uint64_t now_us);
+  // The buttons held now read as released until they are let go: a window that takes over calls
+  // this, so that the press which opened it does not act in it. A new press counts at once.
+  void SpendHeldButtons();
+  // When `buttons` next changes by itself (a short click's hold running out), if it will.
+  std::optional<uint64_t> NextChangeUs(uint64_t now_us) const;
+
+ private:
+  struct Button {
+    bool down = false;
+    uint64_t held_until_us = 0;
+    bool spent = false;
+  };
+  bool ReadsDown(const Button& button, uint64_t now_us) const {
+    return button.down || now_us < button.held_until_us;
+  }
+  static int IndexOf(uint16_t button_bit);
+
+  std::array<Button, 3> buttons_{};
+  uint64_t now_us_ = 0;
 };
 
 // The screen area the pointer covers when shown at its position.

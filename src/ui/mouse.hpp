@@ -34,6 +34,9 @@ class Mouse {
   void ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y);
   // Confines the pointer to x1..x2 by y1..y2, both ends included.
   void SetMouseRange(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
+  // A window that takes over calls this once it has been drawn: the buttons held now read as
+  // released until they are let go, so the press that opened it does not act in it.
+  void SpendHeldButtons() { driver_.SpendHeldButtons(); }
   // Busy-waits until the pointer is strictly inside the rectangle (WaitEnter) or outside it
   // (WaitLeave), or the left or right button alone is down.
   void WaitMouseEvent(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t mode);

@@ -73,8 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"Above65535", "type 70000\nkey Enter\n", 112, 1},
                       // The counter's sum must not wrap round to 0 in 16 bits.
                       Entry{"Largest", "type 65535\nkey Enter\n", 255, 1},
-                      // The box edits the counter in place, so a cancel keeps what was typed.
-                      Entry{"CancelledAfterTyping", "type 12\nkey Esc\n", 0, 12}),
+                      // A cancelled box leaves the counter as it was, even after a 0 was typed.
+                      Entry{"CancelledAfterTyping", "type 12\nkey Esc\n", 0, 1},
+                      Entry{"CancelledAfterZero", "key Backspace\ntype 0\nkey Esc\n", 0, 1}),
     [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
 
 struct NoSelection {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/host.hpp"
 
@@ -17,7 +16,7 @@ class IdleHost : public Host {
   void Delay(uint32_t /*delay_ms*/) override {}
   void Sound(uint16_t /*frequency_hz*/) override {}
   void NoSound() override {}
-  void SetCloseHandler(std::function<void()> /*handler*/) override {}
+  bool CloseRequested() const override { return false; }
 };
 
 }  // namespace maskedit::test

@@ -37,7 +37,7 @@ class ScriptedHost : public Host {
   void Delay(uint32_t) override {}
   void Sound(uint16_t) override {}
   void NoSound() override {}
-  void SetCloseHandler(std::function<void()>) override {}
+  bool CloseRequested() const override { return false; }
 
   bool installed = true;
 

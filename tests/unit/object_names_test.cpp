@@ -90,7 +90,7 @@ TEST(ObjectNames, EditNewMaskEmptiesEveryObjectsNameAcceptedOrRefused) {
       // A zero raster is refused; the message box's Ok lies inside 321..369 by 306..324.
       {"refused",
        "down left\ntype 0\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nwait 1000\n"
-       "move 330 315\nwait 1000\n",
+       "up left\nmove 330 315\ndown left\nwait 1000\n",
        60, 1},
   };
   for (const Case& c : cases) {

@@ -14,6 +14,7 @@ void ReplayHost::Advance(uint64_t step_us) {
   while (next_command_ < commands.size() && commands[next_command_].at_us <= now_us_) {
     Apply(commands[next_command_++]);
   }
+  devices_.mouse.Update(now_us_);
   if (next_command_ == commands.size() && now_us_ >= script_.end_us) {
     throw ProgramExit{kScriptEndedExitCode};
   }
@@ -26,10 +27,10 @@ void ReplayHost::Apply(const ReplayCommand& command) {
       mouse.MoveTo(command.x, command.y);
       break;
     case ReplayAction::kButtonDown:
-      mouse.buttons = static_cast<uint16_t>(mouse.buttons | command.button);
+      mouse.OnButtonPressed(command.button, command.at_us);
       break;
     case ReplayAction::kButtonUp:
-      mouse.buttons = static_cast<uint16_t>(mouse.buttons & ~command.button);
+      mouse.OnButtonReleased(command.button);
       break;
     case ReplayAction::kKeys:
       for (const uint8_t code : command.codes) devices_.keys.Push(code);

@@ -45,7 +45,7 @@ class ReplayHost : public Host {
   void Sound(uint16_t /*frequency_hz*/) override {}
   void NoSound() override {}
   // There is no window to close.
-  void SetCloseHandler(std::function<void()> /*handler*/) override {}
+  bool CloseRequested() const override { return false; }
 
  private:
   void Advance(uint64_t step_us);

@@ -112,11 +112,10 @@ void SdlHost::Poll() {
   // held back by it.
   const uint32_t wait_ms = WaitLimitMs(IdleWaitMs(idle_polls_));
   bool news = TakeEvents(wait_ms);
-  news = FoldButtons() || news;
+  news = UpdateButtons() || news;
   // A present is the host's own doing: the program has nothing new to react to.
   PresentIfDue();
   idle_polls_ = news ? 0 : idle_polls_ + 1;
-  RunCloseHandlerIfAsked();
 }
 
 void SdlHost::Delay(uint32_t delay_ms) {
@@ -129,9 +128,8 @@ void SdlHost::Delay(uint32_t delay_ms) {
   uint32_t wait_ms = 0;
   for (;;) {
     TakeEvents(wait_ms);
-    FoldButtons();
+    UpdateButtons();
     PresentIfDue();
-    RunCloseHandlerIfAsked();
     const uint64_t now_us = NowUs();
     if (now_us >= end_us) break;
     if (window_ == nullptr) {
@@ -150,10 +148,6 @@ void SdlHost::Sound(uint16_t frequency_hz) {
 
 void SdlHost::NoSound() {
   audio_.Stop();
-}
-
-void SdlHost::SetCloseHandler(std::function<void()> handler) {
-  close_handler_ = std::move(handler);
 }
 
 bool SdlHost::TakeEvents(uint32_t wait_ms) {
@@ -201,9 +195,9 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       MovePointer(event.button.x, event.button.y);
       const uint16_t bit = ButtonBit(event.button.button);
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        buttons_.OnPress(bit, event.button.timestamp);
+        devices_.mouse.OnButtonPressed(bit, uint64_t{event.button.timestamp} * 1000);
       } else {
-        buttons_.OnRelease(bit);
+        devices_.mouse.OnButtonReleased(bit);
       }
       break;
     }
@@ -233,11 +227,8 @@ void SdlHost::UpdateView() {
   view_ = FitWindow(window_width_px_, window_height_px_);
 }
 
-bool SdlHost::FoldButtons() {
-  const uint16_t state = buttons_.State(SDL_GetTicks64());
-  if (state == devices_.mouse.buttons) return false;
-  devices_.mouse.buttons = state;
-  return true;
+bool SdlHost::UpdateButtons() {
+  return devices_.mouse.Update(SDL_GetTicks64() * 1000);
 }
 
 bool SdlHost::PresentPending() const {
@@ -301,17 +292,12 @@ uint32_t SdlHost::WaitLimitMs(uint32_t wanted_ms) const {
     limit_ms = static_cast<uint32_t>(std::min<uint64_t>(limit_ms, until_due_ms));
   }
   // And for the end of a short click's hold, which no event announces.
-  const uint64_t now_ms = SDL_GetTicks64();
-  if (const std::optional<uint64_t> change_ms = buttons_.NextChangeMs(now_ms)) {
-    limit_ms = static_cast<uint32_t>(std::min<uint64_t>(limit_ms, *change_ms - now_ms));
+  const uint64_t now_us = SDL_GetTicks64() * 1000;
+  if (const std::optional<uint64_t> change_us = devices_.mouse.NextChangeUs(now_us)) {
+    limit_ms =
+        static_cast<uint32_t>(std::min<uint64_t>(limit_ms, (*change_us - now_us + 999) / 1000));
   }
   return limit_ms;
-}
-
-void SdlHost::RunCloseHandlerIfAsked() {
-  if (!close_requested_ || close_handled_ || !close_handler_) return;
-  close_handled_ = true;
-  close_handler_();
 }
 
 }  // namespace maskedit

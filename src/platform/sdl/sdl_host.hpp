@@ -3,12 +3,10 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/devices.hpp"
 #include "platform/host.hpp"
-#include "platform/sdl/button_folding.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/screen_composer.hpp"
 #include "platform/sdl/square_wave_audio.hpp"
@@ -35,7 +33,7 @@ class SdlHost final : public Host {
   void Delay(uint32_t delay_ms) override;
   void Sound(uint16_t frequency_hz) override;
   void NoSound() override;
-  void SetCloseHandler(std::function<void()> handler) override;
+  bool CloseRequested() const override { return close_requested_; }
 
  private:
   // Handles the waiting events, first waiting up to wait_ms for one; true when any came.
@@ -43,8 +41,8 @@ class SdlHost final : public Host {
   void HandleEvent(const SDL_Event& event);
   void MovePointer(int window_x_pt, int window_y_pt);
   void UpdateView();
-  // Puts the folded button state into the driver; true when it changed.
-  bool FoldButtons();
+  // Brings the driver's buttons up to now; true when they changed.
+  bool UpdateButtons();
   bool PresentPending() const;
   // Presents when something changed and a frame is due.
   void PresentIfDue();
@@ -52,7 +50,6 @@ class SdlHost final : public Host {
   bool FetchSurface();
   // How long the next wait for events may last, in milliseconds, with a present pending or not.
   uint32_t WaitLimitMs(uint32_t wanted_ms) const;
-  void RunCloseHandlerIfAsked();
 
   Devices& devices_;
   std::string title_;
@@ -70,13 +67,10 @@ class SdlHost final : public Host {
   bool redraw_all_ = true;
   ScreenComposer composer_;
   FramePacer pacer_;
-  ButtonFolder buttons_;
   SquareWaveAudio audio_;
   // Consecutive polls that found nothing new.
   uint32_t idle_polls_ = 0;
   bool close_requested_ = false;
-  bool close_handled_ = false;
-  std::function<void()> close_handler_;
 };
 
 }  // namespace maskedit
