@@ -8,6 +8,7 @@
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
 #include "support/expected_screen.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BeepCase{"ClickedAndReleased", "click left 395 265\nwait 500\n", true},
                       BeepCase{"HeldOverTheEnd", "move 395 265\ndown left\nwait 400\nup left\n",
                                false}),
-    [](const ::testing::TestParamInfo<BeepCase>& info) { return std::string(info.param.name); });
+    ParamName<BeepCase>);
 
 TEST(MessageBoxTest, OnlyALeftClickInsideOkCloses) {
   const ReplayRun run = RunReplay(ChooseMenuItem(kObjectNumberItem) + "wait 500\n" +
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxClick{"OkTopEdge", "click left 160 120\nwait 200\ntype 5\nkey Enter\n", 5, 6},
         BoxClick{"BetweenTheButtons", "click left 190 130\nwait 200\ntype 5\nkey Enter\n", 5, 6},
         BoxClick{"RightButtonOnOk", "click right 160 130\nwait 200\ntype 5\nkey Enter\n", 5, 6}),
-    [](const ::testing::TestParamInfo<BoxClick>& info) { return std::string(info.param.name); });
+    ParamName<BoxClick>);
 
 }  // namespace
 }  // namespace maskedit::test

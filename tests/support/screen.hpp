@@ -33,7 +33,9 @@ class Screen {
   bool operator==(const Screen&) const = default;
 
  private:
-  static size_t Index(int x, int y) { return static_cast<size_t>(y) * kScreenWidth + x; }
+  static size_t Index(int x, int y) {
+    return static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x);
+  }
 
   std::vector<uint8_t> pixels_;
 };
