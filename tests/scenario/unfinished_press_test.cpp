@@ -1,0 +1,126 @@
+// A left press that the right button takes over: the menu opens while the press is unfinished,
+// so the block has no second corner yet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/palette.hpp"
+#include "support/editing_script.hpp"
+#include "support/expected_cells.hpp"
+#include "support/expected_screen.hpp"
+#include "support/replay_run.hpp"
+#include "support/screen.hpp"
+#include "support/screen_compare.hpp"
+#include "support/shot_file.hpp"
+#include "support/state_dump_file.hpp"
+
+namespace maskedit::test {
+namespace {
+
+struct Pixel {
+  int x;
+  int y;
+};
+
+std::string Move(Pixel at) {
+  return "move " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
+}
+
+// A press held as long as a person holds one, and a pause.
+std::string PressAt(Pixel at) {
+  return Move(at) + "down left\nwait 120\nup left\nwait 400\n";
+}
+
+// Left pressed at `press` and moved to `menu`; right pressed, left released, right released. The
+// menu opens at `menu` with the left press unfinished.
+std::string Chord(Pixel press, Pixel menu) {
+  return Move(press) + "down left\nwait 150\n" + Move(menu) +
+         "wait 150\ndown right\nwait 150\nup left\nwait 150\nup right\nwait 300\n";
+}
+
+// The 3 by 2 mask of 210 by 235 pixel cells that Edit New Mask makes from rasters of 10 and
+// sizes of 30 and 20.
+std::string EnterSmallMask() {
+  std::string script = ChooseMenuItem(kEditNewMaskItem);
+  for (const char* entry : {"10", "10", "30", "20"}) {
+    script += std::string("type ") + entry + "\nkey Enter\nwait 300\n";
+  }
+  return script;
+}
+
+// The message box's Ok button.
+constexpr Pixel kMessageOk{395, 265};
+
+// A block to (60, 40), then a 3 by 2 mask, whose addressed area ends at column 3 and row 2: the
+// unfinished press in cell (1, 1) must not take the old corner for its own.
+TEST(UnfinishedPressTest, NumberingAfterANewMaskSaysPartNotSelected) {
+  const Pixel menu{315, 350};  // in cell (1, 1); the panel is moved up to row 150
+  const Pixel item{menu.x + 50, 150 + kObjectNumberItem};
+  const ReplayRun run =
+      RunReplay(DragCells({{2, 2}, {60, 40}}) + EnterSmallMask() + Chord(menu, menu) +
+                PressAt(item) + "wait 600\nshot message.png\ndump message.txt\n" +
+                PressAt(kMessageOk) + "shot closed.png\ndump closed.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  ExpectScreensEqual(ReadShot(run.File("message.png")),
+                     ExpectedScreen()
+                         .GridLines(3, 2, 210, 235)
+                         .Menu(menu.x, 150, 110)
+                         .MessageBox(250, 200, "Error: Part not Selected")
+                         .Shown()
+                         .Pointer(item.x, item.y),
+                     "message");
+  for (const char* file : {"message.txt", "closed.txt"}) {
+    SCOPED_TRACE(file);
+    const StateDump dump = ReadStateDump(run.File(file));
+    EXPECT_EQ(dump.geometry.MaskSizeX, 30);
+    EXPECT_EQ(dump.geometry.MaskSizeY, 20);
+    // Nothing numbered, inside or outside the addressed area.
+    EXPECT_TRUE(HoldsOnly(dump, {}));
+    EXPECT_EQ(dump.next_object_number, 1);
+  }
+  ExpectScreensEqual(ReadShot(run.File("closed.png")),
+                     Screen().GridLines(3, 2, 210, 235).Pointer(kMessageOk.x, kMessageOk.y),
+                     "closed");
+}
+
+// In one geometry the old block's far corner would give a block from the new anchor (10, 10)
+// to (30, 22) instead of the 2 by 2 cells the rubber band shows.
+TEST(UnfinishedPressTest, NumberingInTheSameGeometrySaysPartNotSelected) {
+  const Pixel menu{125, 125};  // cell (12, 12)
+  const Pixel item{menu.x + 50, menu.y + kObjectNumberItem};
+  const ReplayRun run = RunReplay(
+      DragCells({{2, 2}, {30, 22}}) + Chord({CellCentre(10), CellCentre(10)}, menu) +
+      PressAt(item) + "wait 600\nshot message.png\n" + PressAt(kMessageOk) + "dump closed.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  ExpectScreensEqual(ReadShot(run.File("message.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .Outline(100, 100, 120, 120, kLightCyan)
+                         .Menu(menu.x, menu.y, 110)
+                         .MessageBox(250, 200, "Error: Part not Selected")
+                         .Shown()
+                         .Pointer(item.x, item.y),
+                     "message");
+  const StateDump dump = ReadStateDump(run.File("closed.txt"));
+  EXPECT_TRUE(HoldsOnly(dump, {}));
+  EXPECT_EQ(dump.next_object_number, 1);
+}
+
+// The press goes on while the menu is open: closing the menu with no command lets it end, and
+// its release step erases the block the rubber band showed.
+TEST(UnfinishedPressTest, ThePressEndsAfterTheMenuCloses) {
+  const Pixel menu{125, 125};  // cell (12, 12); a press there lies outside the panel
+  const ReplayRun run =
+      RunReplay(NumberBlock({9, 9}, {13, 13}) + ChooseMenuItem(kEraseModeItem) +
+                Chord({CellCentre(10), CellCentre(10)}, menu) + PressAt(menu) + "wait 300\n" +
+                // The erase question's Ok.
+                PressAt({340, 245}) + "dump erased.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const StateDump dump = ReadStateDump(run.File("erased.txt"));
+  EXPECT_EQ(dump.mode, EraseMode);
+  // Columns and rows 10 and 11: from the anchor to the cell the press had reached.
+  EXPECT_TRUE(HoldsOnly(dump, {{9, 9, 12, 12, 1}, {10, 10, 11, 11, 0}}));
+}
+
+}  // namespace
+}  // namespace maskedit::test
