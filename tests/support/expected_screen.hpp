@@ -13,8 +13,9 @@
 namespace maskedit::test {
 
 // The picture a test expects, drawn element by element from the layout of the editor's grid,
-// menu and windows. Lines, bars and texts go through the program's painter, whose primitives and
-// 8 by 8 font have tests of their own, so that a text covers exactly the pixels the font gives it.
+// menu and windows. Lines and bars go through the program's painter, whose primitives have tests
+// of their own; texts are drawn from the pinned glyphs, so that a fault in the program's font
+// shows in every screen that holds the text.
 // The elements chain:
 //   const Screen expected = ExpectedScreen().GridLines(63, 46, 10, 10).Menu(100, 50).Shown();
 class ExpectedScreen {
@@ -60,6 +61,9 @@ class ExpectedScreen {
   Screen Shown() const;
 
  private:
+  // Text in the 8 by 8 font with its top-left corner at (left, top).
+  void DrawText(int left, int top, uint8_t colour, std::string_view text);
+
   std::unique_ptr<Framebuffer> screen_;
   std::unique_ptr<Painter> painter_;
 };

@@ -27,7 +27,7 @@ class Screen {
   // and rows + 1 horizontal lines, cell_width_px and cell_height_px apart.
   Screen& GridLines(int columns, int rows, int cell_width_px, int cell_height_px,
                     uint8_t colour = kDarkGrey);
-  // The arrow pointer with its hot spot at (x, y), drawn the way the hosts show it.
+  // The arrow pointer with its hot spot at (x, y), drawn from the layout's masks.
   Screen& Pointer(int x, int y);
 
   bool operator==(const Screen&) const = default;
