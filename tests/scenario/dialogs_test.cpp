@@ -104,26 +104,26 @@ TEST(MessageBoxTest, OnlyALeftClickInsideOkCloses) {
 }
 
 // The number box of Object Number is at (105, 70), 15 characters wide.
-Screen NumberBoxOverMenu(const Screen& shot, const char* shown, int cursor_cell) {
-  Screen expected = ExpectedScreen()
-                        .GridLines(63, 46, 10, 10)
-                        .Outline(20, 20, 40, 40, kLightCyan)
-                        .Menu(kMenuX, kMenuY, 110)
-                        .NumberBox(105, 70, 15, "Set Object`s Number", shown)
-                        .Shown()
-                        .Pointer(kItemX, kItemY);
-  TakeCursorPhase(expected, shot, 105, 70, cursor_cell);
-  return expected;
+Screen NumberBoxOverMenu(const char* shown, int cursor_cell, uint8_t cursor_colour) {
+  return ExpectedScreen()
+      .GridLines(63, 46, 10, 10)
+      .Outline(20, 20, 40, 40, kLightCyan)
+      .Menu(kMenuX, kMenuY, 110)
+      .NumberBox(105, 70, 15, "Set Object`s Number", shown)
+      .Cursor(105, 70, cursor_cell, cursor_colour)
+      .Shown()
+      .Pointer(kItemX, kItemY);
 }
 
+// The box opens about 30 ms after the click's press. The underline starts black and turns the
+// field's grey about 200 ms later; a key's redraw makes it black again at once.
 TEST(NumberBoxTest, ShowsTheOfferedNumberUntilTheFirstKey) {
   const ReplayRun run = RunReplay(DragCells({{2, 2}, {4, 4}}) + ChooseMenuItem(kObjectNumberItem) +
                                   "shot offered.png\ntype 7\nwait 100\nshot typed.png\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
-  const Screen offered = ReadShot(run.File("offered.png"));
-  ExpectScreensEqual(offered, NumberBoxOverMenu(offered, "1", 1), "offered");
-  const Screen typed = ReadShot(run.File("typed.png"));
-  ExpectScreensEqual(typed, NumberBoxOverMenu(typed, "7", 2), "typed");
+  ExpectScreensEqual(ReadShot(run.File("offered.png")), NumberBoxOverMenu("1", 1, kLightGrey),
+                     "offered");
+  ExpectScreensEqual(ReadShot(run.File("typed.png")), NumberBoxOverMenu("7", 2, kBlack), "typed");
 }
 
 struct BoxClick {

@@ -171,21 +171,16 @@ ExpectedScreen& ExpectedScreen::NumberBox(int x, int y, int width, std::string_v
   return Button(x + 90, y + 50, "Cancel");
 }
 
+ExpectedScreen& ExpectedScreen::Cursor(int box_x, int box_y, int cell, uint8_t colour) {
+  const int left = box_x + 8 * cell + 20;
+  return Bar(left, box_y + 38, left + 6, box_y + 38, colour);
+}
+
 Screen ExpectedScreen::Shown() const {
   Screen shown;
   const auto& pixels = screen_->Pixels();
   std::copy(pixels.begin(), pixels.end(), shown.Data());
   return shown;
-}
-
-void TakeCursorPhase(Screen& expected, const Screen& actual, int box_x, int box_y,
-                     int cursor_cell) {
-  const int first = box_x + 8 * cursor_cell + 20;
-  const int y = box_y + 38;
-  for (int x = first; x <= first + 6; ++x) {
-    if (actual.At(x, y) != kBlack) return;
-  }
-  expected.Fill(first, y, first + 6, y, kBlack);
 }
 
 }  // namespace maskedit::test

@@ -54,9 +54,12 @@ class ExpectedScreen {
   ExpectedScreen& QuestionBox(int x, int y, std::string_view text, std::string_view caption1,
                               std::string_view caption2, std::string_view caption3);
   // A number input box of `width` characters showing `shown` in its field, without the cursor
-  // underline, which blinks (see TakeCursorPhase).
+  // underline, which blinks (see Cursor).
   ExpectedScreen& NumberBox(int x, int y, int width, std::string_view prompt,
                             std::string_view shown);
+  // The cursor underline of the input box at (box_x, box_y) under character cell `cell` (1 the
+  // first): black or, in the other half of its blink, the field's light grey.
+  ExpectedScreen& Cursor(int box_x, int box_y, int cell, uint8_t colour);
 
   Screen Shown() const;
 
@@ -67,11 +70,5 @@ class ExpectedScreen {
   std::unique_ptr<Framebuffer> screen_;
   std::unique_ptr<Painter> painter_;
 };
-
-// An input box's cursor underline (row y + 38 under the cursor's cell) is black or the face's
-// light grey, whichever half of its blink cycle the shot caught. When the shot shows it black,
-// the expected picture takes it black too; anything else is left to the comparison to report.
-void TakeCursorPhase(Screen& expected, const Screen& actual, int box_x, int box_y,
-                     int cursor_cell = 1);
 
 }  // namespace maskedit::test
