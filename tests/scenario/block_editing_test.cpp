@@ -168,6 +168,59 @@ TEST(EraseCancelTest, SetsWriteModeAndSaysSo) {
   EXPECT_TRUE(HoldsOnly(dump, kTwoObjects));
 }
 
+// The block ends before the column and row of its later corner: object 1 in columns and rows 2
+// to 5, erased by a drag from (2, 2) to (5, 5), keeps column 5 and row 5.
+TEST(EraseBoundaryTest, TheLaterCornersColumnAndRowSurvive) {
+  const ReplayRun run = RunReplay(NumberBlock({2, 2}, {6, 6}) + ChooseMenuItem(kEraseModeItem) +
+                                  DragCells({{2, 2}, {5, 5}}) + "wait 300\n" +
+                                  PressAt(355, 245) +  // the question's Ok
+                                  "dump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_TRUE(HoldsOnly(dump, {{2, 2, 5, 5, 1}, {2, 2, 4, 4, 0}}));
+}
+
+struct EmptyLift {
+  const char* name;
+  CellPos release;
+};
+
+class EmptyLiftTest : public ::testing::TestWithParam<EmptyLift> {};
+
+// Released in the anchor's column or row, the block holds no cells: nothing is lifted, the
+// pointer stays, and a click where a drop would be asks no question.
+TEST_P(EmptyLiftTest, LiftsNothingAndAsksNothing) {
+  const CellPos release = GetParam().release;
+  const ReplayRun run = RunReplay(NumberBlock({2, 2}, {7, 7}) + ChooseMenuItem(kUnfixModeItem) +
+                                  DragCells({{3, 3}, release}) + "wait 300\nshot released.png\n" +
+                                  PressAt(CellCentre(9), CellCentre(9)) +
+                                  "wait 300\nshot clicked.png\n" + "dump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const CellBlock object{2, 2, 6, 6, 1};
+  ExpectScreensEqual(ReadShot(run.File("released.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells({object})
+                         .Shown()
+                         .Pointer(CellCentre(release.column), CellCentre(release.row)),
+                     "released");
+  ExpectScreensEqual(ReadShot(run.File("clicked.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells({object})
+                         .Shown()
+                         .Pointer(CellCentre(9), CellCentre(9)),
+                     "clicked");
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_TRUE(HoldsOnly(dump, {object}));
+  EXPECT_EQ(dump.mode, UnfixMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, EmptyLiftTest,
+                         ::testing::Values(EmptyLift{"AnchorsColumn", {3, 6}},
+                                           EmptyLift{"AnchorsRow", {6, 3}}),
+                         ParamName<EmptyLift>);
+
 struct DropAnswer {
   const char* name;
   int button_x;

@@ -26,11 +26,6 @@ std::string Move(Pixel at) {
   return "move " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
 }
 
-// A press held as long as a person holds one, and a pause.
-std::string PressAt(Pixel at) {
-  return Move(at) + "down left\nwait 120\nup left\nwait 400\n";
-}
-
 // Left pressed at `press` and moved to `menu`; right pressed, left released, right released. The
 // menu opens at `menu` with the left press unfinished.
 std::string Chord(Pixel press, Pixel menu) {
@@ -58,8 +53,8 @@ TEST(UnfinishedPressTest, NumberingAfterANewMaskSaysPartNotSelected) {
   const Pixel item{menu.x + 50, 150 + kObjectNumberItem};
   const ReplayRun run =
       RunReplay(DragCells({{2, 2}, {60, 40}}) + EnterSmallMask() + Chord(menu, menu) +
-                PressAt(item) + "wait 600\nshot message.png\ndump message.txt\n" +
-                PressAt(kMessageOk) + "shot closed.png\ndump closed.txt\n");
+                PressAt(item.x, item.y) + "wait 600\nshot message.png\ndump message.txt\n" +
+                PressAt(kMessageOk.x, kMessageOk.y) + "shot closed.png\ndump closed.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
   ExpectScreensEqual(ReadShot(run.File("message.png")),
                      ExpectedScreen()
@@ -88,9 +83,10 @@ TEST(UnfinishedPressTest, NumberingAfterANewMaskSaysPartNotSelected) {
 TEST(UnfinishedPressTest, NumberingInTheSameGeometrySaysPartNotSelected) {
   const Pixel menu{125, 125};  // cell (12, 12)
   const Pixel item{menu.x + 50, menu.y + kObjectNumberItem};
-  const ReplayRun run = RunReplay(
-      DragCells({{2, 2}, {30, 22}}) + Chord({CellCentre(10), CellCentre(10)}, menu) +
-      PressAt(item) + "wait 600\nshot message.png\n" + PressAt(kMessageOk) + "dump closed.txt\n");
+  const ReplayRun run =
+      RunReplay(DragCells({{2, 2}, {30, 22}}) + Chord({CellCentre(10), CellCentre(10)}, menu) +
+                PressAt(item.x, item.y) + "wait 600\nshot message.png\n" +
+                PressAt(kMessageOk.x, kMessageOk.y) + "dump closed.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
   ExpectScreensEqual(ReadShot(run.File("message.png")),
                      ExpectedScreen()
@@ -110,11 +106,11 @@ TEST(UnfinishedPressTest, NumberingInTheSameGeometrySaysPartNotSelected) {
 // its release step erases the block the rubber band showed.
 TEST(UnfinishedPressTest, ThePressEndsAfterTheMenuCloses) {
   const Pixel menu{125, 125};  // cell (12, 12); a press there lies outside the panel
-  const ReplayRun run =
-      RunReplay(NumberBlock({9, 9}, {13, 13}) + ChooseMenuItem(kEraseModeItem) +
-                Chord({CellCentre(10), CellCentre(10)}, menu) + PressAt(menu) + "wait 300\n" +
-                // The erase question's Ok.
-                PressAt({340, 245}) + "dump erased.txt\n");
+  const ReplayRun run = RunReplay(NumberBlock({9, 9}, {13, 13}) + ChooseMenuItem(kEraseModeItem) +
+                                  Chord({CellCentre(10), CellCentre(10)}, menu) +
+                                  PressAt(menu.x, menu.y) + "wait 300\n" +
+                                  // The erase question's Ok.
+                                  PressAt(340, 245) + "dump erased.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
   const StateDump dump = ReadStateDump(run.File("erased.txt"));
   EXPECT_EQ(dump.mode, EraseMode);
