@@ -9,10 +9,6 @@ namespace maskedit {
 class KeyQueue {
  public:
   void Push(uint8_t code) { codes_.push_back(code); }
-  void PushExtended(uint8_t scan_code) {
-    codes_.push_back(0);
-    codes_.push_back(scan_code);
-  }
   bool Empty() const { return codes_.empty(); }
   // The oldest code; the queue must not be empty.
   uint8_t Pop() {
