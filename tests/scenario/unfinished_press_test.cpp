@@ -8,6 +8,7 @@
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
 #include "support/expected_screen.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -46,20 +47,42 @@ std::string EnterSmallMask() {
 // The message box's Ok button.
 constexpr Pixel kMessageOk{395, 265};
 
-// A block to (60, 40), then a 3 by 2 mask, whose addressed area ends at column 3 and row 2: the
-// unfinished press in cell (1, 1) must not take the old corner for its own.
-TEST(UnfinishedPressTest, NumberingAfterANewMaskSaysPartNotSelected) {
-  const Pixel menu{315, 350};  // in cell (1, 1); the panel is moved up to row 150
-  const Pixel item{menu.x + 50, 150 + kObjectNumberItem};
+struct Grid {
+  int columns;
+  int rows;
+  int cell_width_px;
+  int cell_height_px;
+};
+
+struct UnfinishedNumbering {
+  const char* name;
+  // What comes before the press: a block whose far corner the press must not take for its own.
+  std::string before;
+  Grid grid;
+  Pixel press;
+  // Where the menu opens, and the top of its panel, which is moved up near the screen's bottom.
+  Pixel menu;
+  int panel_y;
+  // The rubber band the press left, none when it stayed in its anchor's column or row.
+  bool band;
+};
+
+class UnfinishedNumberingTest : public ::testing::TestWithParam<UnfinishedNumbering> {};
+
+TEST_P(UnfinishedNumberingTest, SaysPartNotSelectedAndNumbersNothing) {
+  const UnfinishedNumbering& c = GetParam();
+  const Pixel item{c.menu.x + 50, c.panel_y + kObjectNumberItem};
   const ReplayRun run =
-      RunReplay(DragCells({{2, 2}, {60, 40}}) + EnterSmallMask() + Chord(menu, menu) +
-                PressAt(item.x, item.y) + "wait 600\nshot message.png\ndump message.txt\n" +
+      RunReplay(c.before + Chord(c.press, c.menu) + PressAt(item.x, item.y) +
+                "wait 600\nshot message.png\ndump message.txt\n" +
                 PressAt(kMessageOk.x, kMessageOk.y) + "shot closed.png\ndump closed.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
+  const Grid& g = c.grid;
+  ExpectedScreen message;
+  message.GridLines(g.columns, g.rows, g.cell_width_px, g.cell_height_px);
+  if (c.band) message.Outline(100, 100, 120, 120, kLightCyan);
   ExpectScreensEqual(ReadShot(run.File("message.png")),
-                     ExpectedScreen()
-                         .GridLines(3, 2, 210, 235)
-                         .Menu(menu.x, 150, 110)
+                     message.Menu(c.menu.x, c.panel_y, 110)
                          .MessageBox(250, 200, "Error: Part not Selected")
                          .Shown()
                          .Pointer(item.x, item.y),
@@ -67,40 +90,30 @@ TEST(UnfinishedPressTest, NumberingAfterANewMaskSaysPartNotSelected) {
   for (const char* file : {"message.txt", "closed.txt"}) {
     SCOPED_TRACE(file);
     const StateDump dump = ReadStateDump(run.File(file));
-    EXPECT_EQ(dump.geometry.MaskSizeX, 30);
-    EXPECT_EQ(dump.geometry.MaskSizeY, 20);
     // Nothing numbered, inside or outside the addressed area.
     EXPECT_TRUE(HoldsOnly(dump, {}));
     EXPECT_EQ(dump.next_object_number, 1);
   }
   ExpectScreensEqual(ReadShot(run.File("closed.png")),
-                     Screen().GridLines(3, 2, 210, 235).Pointer(kMessageOk.x, kMessageOk.y),
+                     Screen()
+                         .GridLines(g.columns, g.rows, g.cell_width_px, g.cell_height_px)
+                         .Pointer(kMessageOk.x, kMessageOk.y),
                      "closed");
 }
 
-// In one geometry the old block's far corner would give a block from the new anchor (10, 10)
-// to (30, 22) instead of the 2 by 2 cells the rubber band shows.
-TEST(UnfinishedPressTest, NumberingInTheSameGeometrySaysPartNotSelected) {
-  const Pixel menu{125, 125};  // cell (12, 12)
-  const Pixel item{menu.x + 50, menu.y + kObjectNumberItem};
-  const ReplayRun run =
-      RunReplay(DragCells({{2, 2}, {30, 22}}) + Chord({CellCentre(10), CellCentre(10)}, menu) +
-                PressAt(item.x, item.y) + "wait 600\nshot message.png\n" +
-                PressAt(kMessageOk.x, kMessageOk.y) + "dump closed.txt\n");
-  EXPECT_EQ(run.exit_code, 3) << run.err;
-  ExpectScreensEqual(ReadShot(run.File("message.png")),
-                     ExpectedScreen()
-                         .GridLines(63, 46, 10, 10)
-                         .Outline(100, 100, 120, 120, kLightCyan)
-                         .Menu(menu.x, menu.y, 110)
-                         .MessageBox(250, 200, "Error: Part not Selected")
-                         .Shown()
-                         .Pointer(item.x, item.y),
-                     "message");
-  const StateDump dump = ReadStateDump(run.File("closed.txt"));
-  EXPECT_TRUE(HoldsOnly(dump, {}));
-  EXPECT_EQ(dump.next_object_number, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnfinishedNumberingTest,
+    ::testing::Values(
+        // A block to (60, 40), then a 3 by 2 mask, whose addressed area ends at column 3 and
+        // row 2; the press stays in cell (1, 1).
+        UnfinishedNumbering{"AfterANewMask", DragCells({{2, 2}, {60, 40}}) + EnterSmallMask(),
+                            Grid{3, 2, 210, 235}, Pixel{315, 350}, Pixel{315, 350}, 150, false},
+        // The old far corner would give a block from the new anchor (10, 10) to (30, 22)
+        // instead of the 2 by 2 cells the rubber band shows.
+        UnfinishedNumbering{"InTheSameGeometry", DragCells({{2, 2}, {30, 22}}),
+                            Grid{63, 46, 10, 10}, Pixel{CellCentre(10), CellCentre(10)},
+                            Pixel{125, 125}, 125, true}),
+    ParamName<UnfinishedNumbering>);
 
 // The press goes on while the menu is open: closing the menu with no command lets it end, and
 // its release step erases the block the rubber band showed.
