@@ -1,5 +1,6 @@
 #include "core/object_commands.hpp"
 
+#include "core/block_fill.hpp"
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
 #include "platform/key_codes.hpp"
@@ -14,7 +15,9 @@ CommandEnd NumberSelectedBlock(EditorContext& ctx) {
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
   if (ctx.EditMode != WriteMode || ctx.MouseButtons != kLeftButton) return CommandEnd::kEndPass;
 
-  if (!ctx.PartSelected) {
+  // A press still held when the menu opened has no second corner yet: the corners would mix
+  // its anchor with an older block's far corner.
+  if (!ctx.PartSelected || ctx.PressInProgress) {
     MessageBox(ctx.ui, 250, 200, "Error: Part not Selected");
   } else {
     const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
@@ -28,13 +31,7 @@ CommandEnd NumberSelectedBlock(EditorContext& ctx) {
     ctx.ui.LastKey = 0;
     if (confirmed) {
       ctx.NextObjectNumber = number;
-      for (uint16_t row = ctx.BlockY1; row < ctx.BlockY2; ++row) {
-        for (uint16_t column = ctx.BlockX1; column < ctx.BlockX2; ++column) {
-          uint8_t& cell = ctx.MaskGrid.At(row, column);
-          if (cell != 0) (*ctx.ObjectNames)[cell - 1u].clear();
-          cell = static_cast<uint8_t>(ctx.NextObjectNumber & 0xFF);
-        }
-      }
+      FillBlock(ctx, static_cast<uint8_t>(ctx.NextObjectNumber & 0xFF));
       // The sum is compared before it is stored, so 65535 + 1 also starts again at 1.
       const int sum = ctx.NextObjectNumber + 1;
       ctx.NextObjectNumber = static_cast<uint16_t>(sum > 255 ? 1 : sum);
