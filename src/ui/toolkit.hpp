@@ -6,6 +6,7 @@
 #include "platform/graphics.hpp"
 #include "platform/machine.hpp"
 #include "ui/mouse.hpp"
+#include "ui/scroll_bar_state.hpp"
 
 namespace maskedit {
 
@@ -22,6 +23,7 @@ struct Toolkit {
   Mouse mouse;
   // The key that closed the last input box: 13 accepted, 27 cancelled.
   uint8_t LastKey = 0;
+  ScrollBarState scroll_bar;
 };
 
 }  // namespace maskedit
