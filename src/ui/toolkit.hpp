@@ -5,6 +5,7 @@
 #include "platform/console.hpp"
 #include "platform/graphics.hpp"
 #include "platform/machine.hpp"
+#include "ui/list_memory.hpp"
 #include "ui/mouse.hpp"
 #include "ui/scroll_bar_state.hpp"
 
@@ -24,6 +25,7 @@ struct Toolkit {
   // The key that closed the last input box: 13 accepted, 27 cancelled.
   uint8_t LastKey = 0;
   ScrollBarState scroll_bar;
+  ListMemory list_memory;
 };
 
 }  // namespace maskedit
