@@ -35,6 +35,7 @@ class CellGrid {
 
 // Object names: entry n - 1 names object n; entry 255 belongs to no object.
 inline constexpr size_t kObjectNameEntries = 256;
+inline constexpr size_t kObjectNameCapacity = 30;
 using ObjectNameTable = std::array<std::string, kObjectNameEntries>;
 
 // Sizes in size units and the size of one cell.

@@ -10,6 +10,7 @@
 #include "support/expected_list.hpp"
 #include "support/expected_screen.hpp"
 #include "support/object_script.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                "move 341 90\ndown left\nwait 100\nmove 341 150\nwait 100\nmove 300 90\nwait "
                "100\nup left\nwait 300\n",
                0, 0}),
-    [](const ::testing::TestParamInfo<Scroll>& info) { return std::string(info.param.name); });
+    ParamName<Scroll>);
 
 // Reopened with the entry last clicked, the list puts it back on its row: position 2 with the
 // 7th entry on row 5, so row 1 shows the 3rd.

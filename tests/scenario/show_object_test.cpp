@@ -51,8 +51,8 @@ TEST_P(ShowObjectTest, PaintsThatObjectsCellsYellowUntilAClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ShowObjectTest, ::testing::Values("left", "right"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+                         [](const ::testing::TestParamInfo<const char*>& button) {
+                           return std::string(button.param);
                          });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/expected_cells.hpp"
 #include "support/expected_screen.hpp"
 #include "support/object_script.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
              47,
              {},
              "click left 400 400\n"}),
-    [](const ::testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
+    ParamName<View>);
 
 }  // namespace
 }  // namespace maskedit::test
