@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/editor_context.hpp"
+#include "core/file_commands.hpp"
 #include "core/grid_view.hpp"
 #include "core/new_mask_command.hpp"
 #include "core/object_commands.hpp"
@@ -157,11 +158,13 @@ CommandEnd RunCommand(EditorContext& ctx, MenuAction action) {
       return EditNewMask(ctx);
     case MenuAction::kExitProgram:
       return ExitProgram(ctx);
+    case MenuAction::kSave:
+      return SaveCommand(ctx);
+    case MenuAction::kSaveAs:
+      return SaveAsCommand(ctx);
     case MenuAction::kObjectName:
     case MenuAction::kShowObject:
     case MenuAction::kTrueView:
-    case MenuAction::kSave:
-    case MenuAction::kSaveAs:
     case MenuAction::kLoad:
       return PendingCommand(ctx);
   }
