@@ -150,8 +150,14 @@ CommandEnd RunCommand(EditorContext& ctx, MenuAction action) {
       return SetMode(ctx, EraseMode);
     case MenuAction::kUnfixMode:
       return SetMode(ctx, UnfixMode);
+    case MenuAction::kObjectName:
+      return NameObjects(ctx);
     case MenuAction::kObjectNumber:
       return NumberSelectedBlock(ctx);
+    case MenuAction::kShowObject:
+      return ShowObject(ctx);
+    case MenuAction::kTrueView:
+      return ShowTrueView(ctx);
     case MenuAction::kNoAction:
       return CommandEnd::kEndPass;
     case MenuAction::kEditNewMask:
@@ -162,9 +168,6 @@ CommandEnd RunCommand(EditorContext& ctx, MenuAction action) {
       return SaveCommand(ctx);
     case MenuAction::kSaveAs:
       return SaveAsCommand(ctx);
-    case MenuAction::kObjectName:
-    case MenuAction::kShowObject:
-    case MenuAction::kTrueView:
     case MenuAction::kLoad:
       return PendingCommand(ctx);
   }
