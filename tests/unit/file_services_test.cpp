@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/current_directory.hpp"
 #include "support/test_directory.hpp"
 
 namespace maskedit {
@@ -20,12 +21,6 @@ namespace fs = std::filesystem;
 // Runs the test in its own empty directory, which the searches and the files below work in.
 class InScratchDirectory : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(test::TestDirectory());
-  }
-  void TearDown() override { fs::current_path(previous_); }
-
   static void MakeFile(const std::string& name, const std::string& content = "") {
     test::WriteTextFile(name, content);
   }
@@ -51,7 +46,7 @@ class InScratchDirectory : public ::testing::Test {
   }
 
  private:
-  fs::path previous_;
+  test::CurrentDirectory in_scratch_{test::TestDirectory()};
 };
 
 TEST(FSplit, SplitsDirectoryNameAndExtension) {
