@@ -1,6 +1,7 @@
 #include "core/file_commands.hpp"
 
 #include "core/editor_context.hpp"
+#include "filedialog/file_dialog.hpp"
 #include "files/ppf_file.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/input_text_box.hpp"
@@ -71,6 +72,14 @@ CommandEnd SaveAsCommand(EditorContext& ctx) {
 
 CommandEnd SaveCommand(EditorContext& ctx) {
   if (ClickSeen(ctx)) SaveToDestination(ctx);
+  return CommandEnd::kEndPass;
+}
+
+CommandEnd LoadCommand(EditorContext& ctx) {
+  if (!ClickSeen(ctx)) return CommandEnd::kEndPass;
+  FileDialog(ctx, 200, 250, "Choose File To Open", ctx.QuestionResult);
+  // Closing the menu redraws the grid, in the geometry of whatever was loaded.
+  ctx.CloseMenu = true;
   return CommandEnd::kEndPass;
 }
 

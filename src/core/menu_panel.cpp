@@ -121,12 +121,6 @@ void OpenMenuPanel(EditorContext& ctx) {
   ctx.mouse.ShowMouse();
 }
 
-// Commands that are not built yet still read the mouse, so a left click on them closes the panel.
-CommandEnd PendingCommand(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  return CommandEnd::kEndPass;
-}
-
 CommandEnd SetMode(EditorContext& ctx, EditingMode mode) {
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
   if (ctx.MouseButtons == kLeftButton) {
@@ -169,7 +163,7 @@ CommandEnd RunCommand(EditorContext& ctx, MenuAction action) {
     case MenuAction::kSaveAs:
       return SaveAsCommand(ctx);
     case MenuAction::kLoad:
-      return PendingCommand(ctx);
+      return LoadCommand(ctx);
   }
   return CommandEnd::kEndPass;
 }
