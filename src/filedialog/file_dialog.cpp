@@ -31,6 +31,18 @@ struct SlotPlace {
   bool operator==(const SlotPlace&) const = default;
 };
 
+// For as long as the dialog runs.
+class DoubleClickReading {
+ public:
+  explicit DoubleClickReading(Mouse& mouse) : mouse_(mouse) { mouse_.SetDoubleClickReader(true); }
+  ~DoubleClickReading() { mouse_.SetDoubleClickReader(false); }
+  DoubleClickReading(const DoubleClickReading&) = delete;
+  DoubleClickReading& operator=(const DoubleClickReading&) = delete;
+
+ private:
+  Mouse& mouse_;
+};
+
 class FileDialogRun {
  public:
   FileDialogRun(EditorContext& ctx, uint16_t x, uint16_t y, const std::string& title,
@@ -44,6 +56,7 @@ class FileDialogRun {
         result_(result) {}
 
   void Run() {
+    DoubleClickReading reading(ui_.mouse);
     ui_.mouse.HideMouse();
     result_ = ResultNone;
     listing_.FileFilter = ".ppf";
