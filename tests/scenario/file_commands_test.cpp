@@ -101,8 +101,8 @@ TEST_P(SaveTest, AfterEditNewMaskAsksAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SaveTest, ::testing::ValuesIn(kSaveWays),
-                         [](const ::testing::TestParamInfo<SaveWay>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<SaveWay>& param) {
+                           return std::string(param.param.name);
                          });
 
 // The shortcut's save redraws the grid as closing the menu does: the rubber band of a selected
@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveAsNameTest,
                                            NameCase{"Long", "LONGFILENAME", {"LONGFILE.ppf"}},
                                            NameCase{"Parent", "../x", {"x.ppf"}},
                                            NameCase{"Blanks", "a b c", {"a b c.ppf"}}),
-                         [](const ::testing::TestParamInfo<NameCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<NameCase>& param) {
+                           return std::string(param.param.name);
                          });
 
 // The text structure writes the PPF image first and then the text, under names that may

@@ -53,7 +53,7 @@ std::vector<uint8_t> PpfFile(int columns, int rows, int raster_x, int raster_y, 
                              static_cast<uint8_t>(columns & 0xFF),
                              static_cast<uint8_t>(rows >> 8),
                              static_cast<uint8_t>(rows & 0xFF)};
-  bytes.resize(bytes.size() + static_cast<size_t>(columns) * rows, fill);
+  bytes.resize(bytes.size() + static_cast<size_t>(columns * rows), fill);
   return bytes;
 }
 
@@ -178,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {600, 4, 2, 2},
                     {kFirst, {0, 0, 299, 1, 5}}},
         ForeignFile{"Columns301", PpfFile(301, 2, 2, 2, 5), kOverflow, 250, kReset, {kFirst}}),
-    [](const ::testing::TestParamInfo<ForeignFile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ForeignFile>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST(FileDialogTest, OpenWithNoMatchingFileCannotOpen) {
   fs::create_directory(RunDirectory() / "sub");
@@ -222,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, FileDialogPageTest,
                                                     kFilterButton + EnterText(".ppf") + kOpen,
                                                     {10, 10, 10, 10}},
                                            PageCase{"Cancelled", kCancel, kStartUp}),
-                         [](const ::testing::TestParamInfo<PageCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PageCase>& param) {
+                           return std::string(param.param.name);
                          });
 
 // The filter's first character becomes a dot when the dialog is rebuilt: pas lists *.as.
@@ -290,8 +292,8 @@ INSTANTIATE_TEST_SUITE_P(Timings, DoubleClickTest,
                                            ClickTiming{"SecondTooEarly", 50, 40, 100, false},
                                            ClickTiming{"SecondTooLate", 50, 145, 100, false},
                                            ClickTiming{"SingleClick", 50, 300, 0, false}),
-                         [](const ::testing::TestParamInfo<ClickTiming>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ClickTiming>& param) {
+                           return std::string(param.param.name);
                          });
 
 // A double-click on a directory slot draws a blank panel at (250, 200) and rebuilds the dialog

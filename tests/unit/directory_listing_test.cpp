@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"ThirtyAtTop", 30, 0, Masks(0, 23), 31, 25},
         // The last position, 31 - 24: the last 23 files and an empty slot.
         ListingCase{"ThirtyAtEnd", 30, 7, Masks(7, 29), 31, 25}),
-    [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ListingCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST(DirectoryListing, LongNamesAreShownCutAndKeptWhole) {
   test::CurrentDirectory in(test::TestDirectory());

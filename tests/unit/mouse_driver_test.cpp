@@ -198,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Timings, PersonDoubleClickTest,
                                            PersonTiming{100, 100, 100}, PersonTiming{150, 50, 50},
                                            PersonTiming{150, 150, 150}, PersonTiming{80, 120, 60},
                                            PersonTiming{150, 50, 150}, PersonTiming{50, 90, 100}),
-                         [](const ::testing::TestParamInfo<PersonTiming>& info) {
-                           return std::to_string(info.param.first_hold_ms) + "_" +
-                                  std::to_string(info.param.gap_ms) + "_" +
-                                  std::to_string(info.param.second_hold_ms);
+                         [](const ::testing::TestParamInfo<PersonTiming>& param) {
+                           return std::to_string(param.param.first_hold_ms) + "_" +
+                                  std::to_string(param.param.gap_ms) + "_" +
+                                  std::to_string(param.param.second_hold_ms);
                          });
 
 // A script's exact presses, or a reader that does not sample, see the buttons as they are.

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A raster beyond one byte is stored as 255: counts and cells stay.
                       RoundTrip{"Raster600", {600, 480, 600, 480}, {255, 255, 255, 255}},
                       RoundTrip{"Raster256", {640, 300, 256, 100}, {510, 300, 255, 100}}),
-    [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RoundTrip>& param) { return std::string(param.param.name); });
 
 struct ForeignHeader {
   const char* name;
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 0, 0, 0, 0, 0, 0, 0, 255, 1, 1, 2, 0, 1},
                       PpfRefusal::kSizesOverflow,
                       {}}),
-    [](const ::testing::TestParamInfo<ForeignHeader>& info) {
-      return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<ForeignHeader>& param) {
+      return std::string(param.param.name);
     });
 
 TEST(CopyPpfCells, MissingCellsOfAShortFileReadAsZero) {
