@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/editor_context.hpp"
+#include "core/file_commands.hpp"
 #include "core/grid_view.hpp"
 #include "core/new_mask_command.hpp"
 #include "core/object_commands.hpp"
@@ -120,12 +121,6 @@ void OpenMenuPanel(EditorContext& ctx) {
   ctx.mouse.ShowMouse();
 }
 
-// Commands that are not built yet still read the mouse, so a left click on them closes the panel.
-CommandEnd PendingCommand(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  return CommandEnd::kEndPass;
-}
-
 CommandEnd SetMode(EditorContext& ctx, EditingMode mode) {
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
   if (ctx.MouseButtons == kLeftButton) {
@@ -164,9 +159,11 @@ CommandEnd RunCommand(EditorContext& ctx, MenuAction action) {
     case MenuAction::kExitProgram:
       return ExitProgram(ctx);
     case MenuAction::kSave:
+      return SaveCommand(ctx);
     case MenuAction::kSaveAs:
+      return SaveAsCommand(ctx);
     case MenuAction::kLoad:
-      return PendingCommand(ctx);
+      return LoadCommand(ctx);
   }
   return CommandEnd::kEndPass;
 }

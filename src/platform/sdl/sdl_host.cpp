@@ -59,6 +59,8 @@ SdlHost::SdlHost(Devices& devices, std::string title)
   // Read once, when the first window surface is made: without it the surface is quietly backed
   // by a software-rendered OpenGL context that costs a large share of a core.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window's presses are a person's, whose double-clicks a fixed sampling would miss.
+  devices_.mouse.reshape_double_clicks = true;
 }
 
 SdlHost::~SdlHost() {
@@ -197,7 +199,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         devices_.mouse.OnButtonPressed(bit, uint64_t{event.button.timestamp} * 1000);
       } else {
-        devices_.mouse.OnButtonReleased(bit);
+        devices_.mouse.OnButtonReleased(bit, uint64_t{event.button.timestamp} * 1000);
       }
       break;
     }
