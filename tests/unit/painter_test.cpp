@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ using PixelRule = std::function<uint8_t(int x, int y)>;
       const int got = screen.At(x, y);
       if (want == got) continue;
       if (mismatches++ == 0) {
-        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(got) +
-                ", expected " + std::to_string(want);
+        std::ostringstream where;
+        where << "(" << x << ", " << y << ") is " << got << ", expected " << want;
+        first = where.str();
       }
     }
   }
