@@ -9,6 +9,10 @@
 namespace maskedit {
 namespace {
 
+// Screen pixels a row needs for the vector lookup: shorter spans, such as the pointer's, are not
+// worth setting its tables up for.
+constexpr int kShortestVectorSpan = 64;
+
 // Stores the low kBytes bytes of a pixel value the way the surface keeps them.
 template <int kBytes>
 void StorePixel(uint8_t* destination, uint32_t value) {
@@ -46,8 +50,6 @@ void ConvertSpanVector(ConversionPath path, const uint8_t* source, const ColourT
   const int blocks = (x_last + 1 - whole_x) / scale;
   const uint8_t* from = source + (whole_x - view.offset_x) / scale;
   uint8_t* to = row + static_cast<ptrdiff_t>(whole_x) * 4;
-  // Short spans, such as the pointer's, are not worth setting the tables up for.
-  constexpr int kShortestVectorSpan = 64;
   int done = 0;
   if (blocks >= kShortestVectorSpan) {
     done = path == ConversionPath::kAvx2 ? LookupRowAvx2(from, blocks, scale, colours, to)
@@ -72,7 +74,8 @@ WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const Co
   const int y_last = std::min(target.height_px - 1, view.offset_y + (rect.y2 + 1) * view.scale - 1);
   if (x_last < x_first || y_last < y_first) return WindowRect{};
   const auto span_bytes = static_cast<size_t>((x_last - x_first + 1) * kBytes);
-  const bool vector = kBytes == 4 && path != ConversionPath::kPortable;
+  const bool vector = kBytes == 4 && path != ConversionPath::kPortable &&
+                      rect.x2 - rect.x1 + 1 >= kShortestVectorSpan;
   const uint8_t* previous_row = nullptr;
   for (int y = y_first; y <= y_last; ++y) {
     uint8_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch_bytes;
