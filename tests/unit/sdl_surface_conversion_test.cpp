@@ -274,9 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(ConversionPath::kPortable, ConversionPath::kSsse3,
                                          ConversionPath::kAvx2),
                        ::testing::Values(1, 2, 3, 4, 5, 9), ::testing::Values(1, 2, 3, 4)),
-    [](const ::testing::TestParamInfo<ConvertRectPathTest::ParamType>& info) {
-      return PathName(std::get<0>(info.param)) + "Scale" + std::to_string(std::get<1>(info.param)) +
-             "Bytes" + std::to_string(std::get<2>(info.param));
+    [](const ::testing::TestParamInfo<ConvertRectPathTest::ParamType>& case_info) {
+      return PathName(std::get<0>(case_info.param)) + "Scale" +
+             std::to_string(std::get<1>(case_info.param)) + "Bytes" +
+             std::to_string(std::get<2>(case_info.param));
     });
 
 }  // namespace
