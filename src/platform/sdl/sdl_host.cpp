@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,6 +55,22 @@ bool IsHeadlessDriver(const char* driver) {
          std::strcmp(driver, "dummy") == 0;
 }
 
+// How long a display that refused the connection is given before the one more try.
+constexpr uint32_t kDisplayRetryDelayMs = 500;
+
+bool DisplayNamed() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+std::string SdlError() {
+  const char* error = SDL_GetError();
+  return error != nullptr && *error != '\0' ? error : "SDL gave no reason";
+}
+
 }  // namespace
 
 SdlHost::SdlHost(Devices& devices, std::string title)
@@ -76,8 +95,30 @@ bool SdlHost::MouseInstalled() {
 
 bool SdlHost::OpenGraphics() {
   if (window_ != nullptr) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+  std::string reason;
+  if (TryOpenGraphics(reason)) return true;
+  // SDL reports a display that refused the connection for a moment (as a loaded server may) just
+  // as it reports none at all; only the environment tells them apart. Where a display is named,
+  // one more try is worth a short wait.
+  if (DisplayNamed()) {
+    std::cerr << "maskedit: cannot open a window (" << reason << "); trying once more\n";
+    SDL_Delay(kDisplayRetryDelayMs);
+    if (TryOpenGraphics(reason)) return true;
+  }
+  std::cerr << "maskedit: cannot open a window: " << reason << '\n';
+  return false;
+}
+
+bool SdlHost::TryOpenGraphics(std::string& reason) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    reason = SdlError();
+    return false;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); IsHeadlessDriver(driver)) {
+    // SDL falls back to these without saying why the real drivers failed.
+    const char* display = std::getenv("DISPLAY");
+    reason = std::string("no display reached (DISPLAY=") + (display != nullptr ? display : "") +
+             "), only SDL's invisible \"" + (driver != nullptr ? driver : "") + "\" video driver";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -87,6 +128,7 @@ bool SdlHost::OpenGraphics() {
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
+    reason = SdlError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }

@@ -36,6 +36,8 @@ class SdlHost final : public Host {
   bool CloseRequested() const override { return close_requested_; }
 
  private:
+  // One attempt at a window; on failure `reason` says why.
+  bool TryOpenGraphics(std::string& reason);
   // Handles the waiting events, first waiting up to wait_ms for one; true when any came.
   bool TakeEvents(uint32_t wait_ms);
   void HandleEvent(const SDL_Event& event);
