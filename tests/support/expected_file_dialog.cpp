@@ -1,26 +1,12 @@
 #include "support/expected_file_dialog.hpp"
 
 #include "platform/palette.hpp"
+#include "support/expected_scroll_bar.hpp"
 
 namespace maskedit::test {
 namespace {
 
 constexpr int kTrackLength = 105;
-
-// Rows 7, 5, 3 and 1 pixels wide from the base row at (x, base_y) to the apex, `step` 1 down or
-// -1 up.
-void Arrow(ExpectedScreen& expected, int x, int base_y, int step) {
-  for (int i = 0; i < 4; ++i) {
-    expected.Bar(x + i, base_y + step * i, x + 6 - i, base_y + step * i, kBlack);
-  }
-}
-
-// The track's 50 % checkerboard: white where x + y is even.
-void Checkered(ExpectedScreen& expected, int x1, int y1, int x2, int y2) {
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) expected.Bar(x, y, x, y, (x + y) % 2 == 0 ? kWhite : kBlack);
-  }
-}
 
 }  // namespace
 
@@ -34,15 +20,7 @@ void ExpectFileDialog(ExpectedScreen& expected, int x, int y, std::string_view t
   expected.Button(x + 105, y + 165, filter);
   expected.Button(x + 250, y + 50, "Open");
   expected.Button(x + 250, y + 100, "Cancel");
-  const int bar_x = x + 227;
-  const int top = y + 35;
-  Checkered(expected, bar_x, top, bar_x + 10, top + thumb_offset);
-  Checkered(expected, bar_x, top + thumb_offset + thumb_length, bar_x + 10, top + kTrackLength);
-  expected.Panel(bar_x, top - 10, bar_x + 10, top);
-  Arrow(expected, bar_x + 2, top - 4, -1);
-  expected.Panel(bar_x, top + kTrackLength, bar_x + 10, top + kTrackLength + 10);
-  Arrow(expected, bar_x + 2, top + kTrackLength + 4, 1);
-  expected.Panel(bar_x, top + thumb_offset + 1, bar_x + 10, top + thumb_offset + thumb_length - 1);
+  ExpectScrollBar(expected, x + 227, y + 35, kTrackLength, thumb_offset, thumb_length);
   for (size_t index = 0; index < slots.size(); ++index) {
     const int column = static_cast<int>(index) / 12;
     const int row = static_cast<int>(index) % 12;

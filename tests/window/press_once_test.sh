@@ -21,29 +21,9 @@ menu_face="243 195"
 number_box_face="273 197"
 structure_face="445 315"
 
-# click_for HOLD X Y: a left click at (X, Y) held HOLD seconds; "0" is an instant click.
-click_for() {
-  xdotool mousemove --window "$EDITOR_WINDOW" "$2" "$3"
-  sleep 0.1
-  if [[ "$1" == 0 ]]; then
-    xdotool click 1
-  else
-    xdotool mousedown 1
-    sleep "$1"
-    xdotool mouseup 1
-  fi
-}
-
-open_menu() {
-  xdotool mousemove --window "$EDITOR_WINDOW" 100 100
-  sleep 0.1
-  xdotool click 3
-  expect_pixel $menu_face aaaaaa "menu open"
-}
-
 choose_item() {
-  open_menu
-  click_for "$1" $menu_x "$2"
+  open_menu_at 100 100
+  click_held "$1" $menu_x "$2"
   expect_pixel $menu_face 000000 "menu closed after choosing the item at row $2"
 }
 
@@ -60,15 +40,6 @@ drag_block() {
   xdotool mouseup 1
 }
 
-# stays PIXEL COLOUR WHAT: the pixel keeps the colour for the next 800 ms.
-stays() {
-  local round
-  for round in 1 2 3 4 5 6 7 8; do
-    pixel_is $1 $2 "$3" || fail "$4: pixel ($1, $2) became $(window_pixels $1 $2 1)"
-    sleep 0.1
-  done
-}
-
 start_xvfb 1024x768
 for hold in 0 0.1 0.2; do
   start_editor "$binary" "$2/press_once_$hold"
@@ -81,17 +52,17 @@ for hold in 0 0.1 0.2; do
   expect_pixel $question_face aaaaaa "hold $hold: erase question"
   # Enter typed while the question is open is not read there, and not by the grid later.
   xdotool key Return
-  click_for "$hold" 425 245
+  click_held "$hold" 425 245
   expect_pixel $question_face 000000 "hold $hold: question answered No"
   stays $question_face 000000 "hold $hold: after No"
 
   # Back in Write mode a selected block is numbered through the box's Ok button.
   choose_item "$hold" $write_item
   drag_block
-  open_menu
-  click_for "$hold" $menu_x $number_item
+  open_menu_at 100 100
+  click_held "$hold" $menu_x $number_item
   expect_pixel $number_box_face aaaaaa "hold $hold: number box"
-  click_for "$hold" 160 180
+  click_held "$hold" 160 180
   expect_pixel $number_box_face 000000 "hold $hold: number box closed"
   expect_pixel 35 35 0000aa "hold $hold: numbered cell"
   stays $number_box_face 000000 "hold $hold: after the number box"
@@ -101,14 +72,14 @@ for hold in 0 0.1 0.2; do
   for shortcut in F2 ctrl+s; do
     xdotool key $shortcut
     expect_pixel $structure_face aaaaaa "hold $hold: $shortcut asks for the structure"
-    click_for "$hold" 395 295
+    click_held "$hold" 395 295
     expect_pixel $structure_face 000000 "hold $hold: $shortcut cancelled"
   done
   kill -0 "$EDITOR_PID" 2>/dev/null || fail "hold $hold: F2 or Ctrl+S ended the editor"
 
   # Exit Program ends it at the first click.
-  open_menu
-  click_for "$hold" $menu_x $exit_item
+  open_menu_at 100 100
+  click_held "$hold" $menu_x $exit_item
   wait_editor_exit 10
   ((EDITOR_STATUS == 0)) || fail "hold $hold: exit code $EDITOR_STATUS"
   expect_title_lines "$2/press_once_$hold.stdout"

@@ -170,3 +170,35 @@ expect_black_row() {
 expect_pixel() {
   retry 5 pixel_is "$1" "$2" "$3" || fail "$4: pixel ($1, $2) is $(window_pixels "$1" "$2" 1), not $3"
 }
+
+# click_held HOLD X Y: a left click at window point (X, Y), the button held HOLD seconds as a
+# person holds it; HOLD 0 is an automation tool's instant click.
+click_held() {
+  xdotool mousemove --window "$EDITOR_WINDOW" "$2" "$3"
+  sleep 0.1
+  if [[ "$1" == 0 ]]; then
+    xdotool click 1
+  else
+    xdotool mousedown 1
+    sleep "$1"
+    xdotool mouseup 1
+  fi
+}
+
+# open_menu_at X Y: a right click there; the panel's corner lands on the pointer and (X + 143,
+# Y + 95) on its face, clear of its texts.
+open_menu_at() {
+  xdotool mousemove --window "$EDITOR_WINDOW" "$1" "$2"
+  sleep 0.1
+  xdotool click 3
+  expect_pixel $(($1 + 143)) $(($2 + 95)) aaaaaa "menu open at ($1, $2)"
+}
+
+# stays X Y RRGGBB WHAT: the pixel keeps that colour for the next 800 ms.
+stays() {
+  local round
+  for round in 1 2 3 4 5 6 7 8; do
+    pixel_is "$1" "$2" "$3" || fail "$4: pixel ($1, $2) became $(window_pixels "$1" "$2" 1)"
+    sleep 0.1
+  done
+}
