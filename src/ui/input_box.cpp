@@ -19,18 +19,15 @@ constexpr uint16_t kTextLeft = 28;
 constexpr uint16_t kTextTop = 30;
 constexpr uint16_t kUnderlineRow = 38;
 
-uint16_t At(uint16_t origin, int offset) {
-  return static_cast<uint16_t>(origin + offset);
-}
-
 // The field is repainted up to the underline row, so an underline left at an old cell goes too.
 void RedrawField(Toolkit& ui, uint16_t x, uint16_t y, const LineEditor& editor) {
   Painter& painter = ui.painter;
   painter.SetFillPattern(SolidPattern, kLightGrey);
   ui.mouse.HideMouse();
-  painter.Bar(At(x, kTextLeft), At(y, 28), At(x, 8 * editor.Width() + 27), At(y, 38));
+  painter.Bar(AtOffset(x, kTextLeft), AtOffset(y, 28), AtOffset(x, 8 * editor.Width() + 27),
+              AtOffset(y, 38));
   painter.SetColor(kBlack);
-  painter.OutTextXY(At(x, kTextLeft), At(y, kTextTop), editor.EditText());
+  painter.OutTextXY(AtOffset(x, kTextLeft), AtOffset(y, kTextTop), editor.EditText());
   ui.mouse.ShowMouse();
 }
 
@@ -58,8 +55,8 @@ void BlinkCursor(Toolkit& ui, uint16_t x, uint16_t y, LineEditor& editor) {
   ui.console.Delay(kBlinkPassMs);
   if (colour) ui.painter.SetColor(*colour);
   const int cell_x = 8 * editor.CursorPos();
-  ui.painter.Line(At(x, cell_x + 20), At(y, kUnderlineRow), At(x, cell_x + 26),
-                  At(y, kUnderlineRow));
+  ui.painter.Line(AtOffset(x, cell_x + 20), AtOffset(y, kUnderlineRow), AtOffset(x, cell_x + 26),
+                  AtOffset(y, kUnderlineRow));
 }
 
 // Only the left button alone, strictly inside a button, counts.
@@ -68,26 +65,28 @@ void ReadButtonClick(Toolkit& ui, uint16_t x, uint16_t y) {
   uint16_t mouse_x = 0;
   uint16_t mouse_y = 0;
   ui.mouse.ReadMouse(buttons, mouse_x, mouse_y);
-  if (buttons != kLeftButton || mouse_y <= At(y, kButtonRow) || mouse_y >= At(y, kButtonRow + 20)) {
+  if (buttons != kLeftButton || mouse_y <= AtOffset(y, kButtonRow) ||
+      mouse_y >= AtOffset(y, kButtonRow + 20)) {
     return;
   }
-  if (At(x, kOkOffset) < mouse_x && mouse_x < At(x, kOkOffset + 50)) ui.LastKey = kEnterKey;
-  if (At(x, kCancelOffset) < mouse_x && mouse_x < At(x, kCancelOffset + 50)) {
+  if (AtOffset(x, kOkOffset) < mouse_x && mouse_x < AtOffset(x, kOkOffset + 50))
+    ui.LastKey = kEnterKey;
+  if (AtOffset(x, kCancelOffset) < mouse_x && mouse_x < AtOffset(x, kCancelOffset + 50)) {
     ui.LastKey = kEscapeKey;
   }
 }
 
 void DrawButtonsUp(Toolkit& ui, uint16_t x, uint16_t y) {
-  DrawButton(ui, At(x, kOkOffset), At(y, kButtonRow), ButtonUp, "Ok");
-  DrawButton(ui, At(x, kCancelOffset), At(y, kButtonRow), ButtonUp, "Cancel");
+  DrawButton(ui, AtOffset(x, kOkOffset), AtOffset(y, kButtonRow), ButtonUp, "Ok");
+  DrawButton(ui, AtOffset(x, kCancelOffset), AtOffset(y, kButtonRow), ButtonUp, "Cancel");
 }
 
 void AnimateClose(Toolkit& ui, uint16_t x, uint16_t y) {
   ui.mouse.HideMouse();
   if (ui.LastKey == kEnterKey) {
-    DrawButton(ui, At(x, kOkOffset), At(y, kButtonRow), ButtonPressed, "Ok");
+    DrawButton(ui, AtOffset(x, kOkOffset), AtOffset(y, kButtonRow), ButtonPressed, "Ok");
   } else {
-    DrawButton(ui, At(x, kCancelOffset), At(y, kButtonRow), ButtonPressed, "Cancel");
+    DrawButton(ui, AtOffset(x, kCancelOffset), AtOffset(y, kButtonRow), ButtonPressed, "Cancel");
   }
   ui.mouse.ShowMouse();
   ui.console.Delay(kButtonPressMs);
@@ -101,12 +100,13 @@ void AnimateClose(Toolkit& ui, uint16_t x, uint16_t y) {
 void DrawInputBox(Toolkit& ui, uint16_t x, uint16_t y, uint16_t width, const std::string& prompt,
                   const std::string& shown) {
   Painter& painter = ui.painter;
-  DrawPanel(ui, x, y, At(x, 8 * width + 50), At(y, 80), PanelRaised);
-  DrawPanel(ui, At(x, 25), At(y, 25), At(x, 8 * width + 28), At(y, 40), PanelSunken);
+  DrawPanel(ui, x, y, AtOffset(x, 8 * width + 50), AtOffset(y, 80), PanelRaised);
+  DrawPanel(ui, AtOffset(x, 25), AtOffset(y, 25), AtOffset(x, 8 * width + 28), AtOffset(y, 40),
+            PanelSunken);
   painter.SetColor(kLightGreen);
-  painter.OutTextXY(At(x, 10), At(y, 10), prompt);
+  painter.OutTextXY(AtOffset(x, 10), AtOffset(y, 10), prompt);
   painter.SetColor(kBlack);
-  painter.OutTextXY(At(x, kTextLeft), At(y, kTextTop), shown);
+  painter.OutTextXY(AtOffset(x, kTextLeft), AtOffset(y, kTextTop), shown);
   DrawButtonsUp(ui, x, y);
   // The buttons centre their captions.
   painter.SetTextJustify(kJustifyLeft, kJustifyTop);

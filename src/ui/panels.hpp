@@ -19,6 +19,11 @@ inline constexpr uint8_t ButtonPressed = 1;
 inline constexpr uint16_t ArrowDown = 0;
 inline constexpr uint16_t ArrowUp = 1;
 
+// The point `offset` pixels from a window's origin, in the program's 16-bit arithmetic.
+inline uint16_t AtOffset(uint16_t origin, int offset) {
+  return static_cast<uint16_t>(origin + offset);
+}
+
 // A light-grey panel x1..x2 by y1..y2 with a bevelled edge. Hides the pointer for its drawing, so
 // it may be called with the pointer shown or inside a caller's own hide and show.
 void DrawPanel(Toolkit& ui, uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t style);

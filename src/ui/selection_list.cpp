@@ -19,10 +19,6 @@ constexpr uint16_t kBarLen = 147;
 constexpr uint32_t kOkPressedMs = 40;
 constexpr uint32_t kOkReleasedMs = 30;
 
-uint16_t At(uint16_t origin, int offset) {
-  return static_cast<uint16_t>(origin + offset);
-}
-
 // The indices of the named entries, in order.
 std::vector<uint8_t> NamedEntries(std::span<const std::string> names) {
   std::vector<uint8_t> named;
@@ -43,20 +39,20 @@ int32_t StartPosition(const ListMemory& memory, const std::vector<uint8_t>& name
 void DrawWindow(Toolkit& ui, uint16_t x, uint16_t y, const std::string& title) {
   Painter& painter = ui.painter;
   ui.mouse.HideMouse();
-  DrawPanel(ui, x, y, At(x, 320), At(y, 220), PanelRaised);
-  DrawPanel(ui, At(x, 10), At(y, 25), At(x, 230), At(y, 196), PanelSunken);
-  DrawPanel(ui, At(x, 233), At(y, 25), At(x, 249), At(y, 196), PanelRaised);
-  DrawPanel(ui, At(x, 252), At(y, 25), At(x, 310), At(y, 196), PanelSunken);
+  DrawPanel(ui, x, y, AtOffset(x, 320), AtOffset(y, 220), PanelRaised);
+  DrawPanel(ui, AtOffset(x, 10), AtOffset(y, 25), AtOffset(x, 230), AtOffset(y, 196), PanelSunken);
+  DrawPanel(ui, AtOffset(x, 233), AtOffset(y, 25), AtOffset(x, 249), AtOffset(y, 196), PanelRaised);
+  DrawPanel(ui, AtOffset(x, 252), AtOffset(y, 25), AtOffset(x, 310), AtOffset(y, 196), PanelSunken);
   // The title keeps the font the caller left set.
   painter.SetTextJustify(kJustifyLeft, kJustifyTop);
   painter.SetColor(kLightGreen);
   painter.OutTextXY(x + 10, y + 10, title);
-  DrawButton(ui, At(x, 256), At(y, 50), ButtonUp, "Ok");
+  DrawButton(ui, AtOffset(x, 256), AtOffset(y, 50), ButtonUp, "Ok");
   ui.mouse.ShowMouse();
 }
 
 uint16_t RowTop(uint16_t y, int row) {
-  return At(y, 27 + kRowPitch * (row - 1));
+  return AtOffset(y, 27 + kRowPitch * (row - 1));
 }
 
 }  // namespace
@@ -65,8 +61,8 @@ void DrawListRow(Toolkit& ui, uint16_t x, uint16_t y, uint16_t w, uint8_t number
                  const std::string& text, uint16_t style) {
   Painter& painter = ui.painter;
   ui.mouse.HideMouse();
-  DrawPanel(ui, x, y, At(x, 30), At(y, 11), style);
-  DrawPanel(ui, At(x, 31), y, At(x, w - 1), At(y, 11), style);
+  DrawPanel(ui, x, y, AtOffset(x, 30), AtOffset(y, 11), style);
+  DrawPanel(ui, AtOffset(x, 31), y, AtOffset(x, w - 1), AtOffset(y, 11), style);
   painter.SetTextStyle(kSmallFont, 0, 0);
   painter.SetTextJustify(kJustifyLeft, kJustifyTop);
   painter.SetColor(kBlack);
@@ -85,8 +81,8 @@ void SelectFromList(Toolkit& ui, uint16_t x, uint16_t y, std::span<const std::st
   DrawWindow(ui, x, y, title);
   // The press that opened the list does not choose in it.
   ui.mouse.SpendHeldButtons();
-  const uint16_t bar_x = At(x, 236);
-  const uint16_t bar_y = At(y, 37);
+  const uint16_t bar_x = AtOffset(x, 236);
+  const uint16_t bar_y = AtOffset(y, 37);
   TrackScrollBar(ui, bar_x, bar_y, kBarLen, max, kRows, list_top, list_top, true);
 
   uint8_t result = 0;
@@ -97,12 +93,13 @@ void SelectFromList(Toolkit& ui, uint16_t x, uint16_t y, std::span<const std::st
     if (list_top != drawn_top) {
       // When every row is overdrawn anyway the area is not cleared first, which avoids flicker.
       if (rows_drawn < 12 || max - list_top < 12) {
-        DrawPanel(ui, At(x, 10), At(y, 25), At(x, 230), At(y, 196), PanelSunken);
+        DrawPanel(ui, AtOffset(x, 10), AtOffset(y, 25), AtOffset(x, 230), AtOffset(y, 196),
+                  PanelSunken);
       }
       rows_drawn = std::min(kRows, count - list_top);
       for (int row = 1; row <= rows_drawn; ++row) {
         const uint8_t index = named[static_cast<size_t>(list_top + row - 1)];
-        DrawListRow(ui, At(x, 12), RowTop(y, row), kRowWidth, static_cast<uint8_t>(index + 1),
+        DrawListRow(ui, AtOffset(x, 12), RowTop(y, row), kRowWidth, static_cast<uint8_t>(index + 1),
                     names[index], PanelRaised);
       }
     }
@@ -122,7 +119,7 @@ void SelectFromList(Toolkit& ui, uint16_t x, uint16_t y, std::span<const std::st
       const int32_t entry = list_top + row - 1;
       if (entry < count) {
         const uint8_t index = named[static_cast<size_t>(entry)];
-        DrawListRow(ui, At(x, 12), RowTop(y, row), kRowWidth, static_cast<uint8_t>(index + 1),
+        DrawListRow(ui, AtOffset(x, 12), RowTop(y, row), kRowWidth, static_cast<uint8_t>(index + 1),
                     names[index], PanelSunken);
         chosen = index;
         ui.list_memory.RememberedEntry = index;
@@ -132,9 +129,9 @@ void SelectFromList(Toolkit& ui, uint16_t x, uint16_t y, std::span<const std::st
     }
     if (x + 256 < px && px < x + 306 && y + 50 < py && py < y + 70) {
       ui.mouse.HideMouse();
-      DrawButton(ui, At(x, 256), At(y, 50), ButtonPressed, "Ok");
+      DrawButton(ui, AtOffset(x, 256), AtOffset(y, 50), ButtonPressed, "Ok");
       ui.console.Delay(kOkPressedMs);
-      DrawButton(ui, At(x, 256), At(y, 50), ButtonUp, "Ok");
+      DrawButton(ui, AtOffset(x, 256), AtOffset(y, 50), ButtonUp, "Ok");
       ui.mouse.ShowMouse();
       ui.console.Delay(kOkReleasedMs);
       result = ListOkClicked;
