@@ -44,8 +44,8 @@ class ReplayHost : public Host {
   void Delay(uint32_t delay_ms) override { Advance(uint64_t{delay_ms} * 1000); }
   void Sound(uint16_t /*frequency_hz*/) override {}
   void NoSound() override {}
-  // There is no window to close.
-  bool CloseRequested() const override { return false; }
+  // Set by the script's close command, as a window's close button would.
+  bool CloseRequested() const override { return close_requested_; }
 
  private:
   void Advance(uint64_t step_us);
@@ -58,6 +58,7 @@ class ReplayHost : public Host {
   Dumper dumper_;
   uint64_t now_us_ = 0;
   size_t next_command_ = 0;
+  bool close_requested_ = false;
 };
 
 }  // namespace maskedit

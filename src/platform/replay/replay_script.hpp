@@ -16,6 +16,7 @@ enum class ReplayAction : uint8_t {
   kKeys,        // codes pushed into the key queue
   kShot,        // the screen as shown, written as a PNG to file
   kDump,        // the editor's state written as text to file
+  kClose,       // the user asks to close the window
 };
 
 // One step of a script, applied when the virtual clock reaches at_us.
@@ -44,6 +45,11 @@ struct ReplayCommand {
     ReplayCommand command;
     command.action = ReplayAction::kKeys;
     command.codes = std::move(codes);
+    return command;
+  }
+  static ReplayCommand Close() {
+    ReplayCommand command;
+    command.action = ReplayAction::kClose;
     return command;
   }
   static ReplayCommand File(ReplayAction shot_or_dump, std::string file) {
