@@ -95,6 +95,15 @@ TEST(ReplayRecorderTest, EveryKeyCodeReadsBackAsTheSameCodes) {
   EXPECT_NE(out.str().find("\nkey Space\n"), std::string::npos);
 }
 
+TEST(ReplayRecorderTest, AWaitLongerThanAScriptWaitIsWrittenAsSeveral) {
+  std::ostringstream out;
+  ReplayRecorder recorder(out);
+  const uint64_t late_ms = 2 * uint64_t{UINT32_MAX} + 5;
+  recorder.ButtonDown(late_ms, 1);
+  EXPECT_EQ(ParseReplayScript(out.str()).commands,
+            std::vector<ReplayCommand>{At(late_ms, ReplayCommand::Button(kButtonDown, 1))});
+}
+
 TEST(ReplayRecorderTest, EachLineIsWrittenOutAsItHappens) {
   std::ostringstream out;
   ReplayRecorder recorder(out);

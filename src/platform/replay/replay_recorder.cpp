@@ -1,5 +1,8 @@
 #include "platform/replay/replay_recorder.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/replay/replay_vocabulary.hpp"
 
 namespace maskedit {
@@ -73,10 +76,13 @@ void ReplayRecorder::Finish(uint64_t at_ms) {
 }
 
 void ReplayRecorder::WaitUntil(uint64_t at_ms) {
-  // Events of one pump may carry times a little out of order; they then go at once.
-  if (at_ms <= written_ms_) return;
-  Line("wait " + std::to_string(at_ms - written_ms_));
-  written_ms_ = at_ms;
+  // Events of one pump may carry times a little out of order; they then go at once. A wait
+  // longer than a script's wait can be is written as several.
+  while (at_ms > written_ms_) {
+    const uint64_t wait_ms = std::min<uint64_t>(at_ms - written_ms_, UINT32_MAX);
+    Line("wait " + std::to_string(wait_ms));
+    written_ms_ += wait_ms;
+  }
 }
 
 void ReplayRecorder::Line(const std::string& line) {
