@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kGlyphRows = 8;
+constexpr size_t kGlyphRows = 8;
 constexpr int kCodeCount = 256;
 
 // The Unicode code point of every code page 437 character, with the graphic symbols of the
@@ -107,8 +107,8 @@ bool ReadGlyphs(const std::vector<uint8_t>& data, size_t at, size_t count, size_
   if (at + count * bytes_per_glyph > data.size()) return false;
   font.glyphs.resize(count);
   for (size_t g = 0; g < count; ++g) {
-    for (int row = 0; row < kGlyphRows; ++row) {
-      font.glyphs[g][static_cast<size_t>(row)] = data[at + g * bytes_per_glyph + row];
+    for (size_t row = 0; row < kGlyphRows; ++row) {
+      font.glyphs[g][row] = data[at + g * bytes_per_glyph + row];
     }
   }
   return true;
@@ -237,9 +237,9 @@ bool WriteSource(const ConsoleFont& font, const char* font_path, const char* out
   for (int code = 0; code < kCodeCount; ++code) {
     const Glyph glyph = GlyphFor(font, code);
     out << "      {";
-    for (int row = 0; row < kGlyphRows; ++row) {
+    for (size_t row = 0; row < kGlyphRows; ++row) {
       char byte[8];
-      std::snprintf(byte, sizeof byte, "0x%02X", glyph[static_cast<size_t>(row)]);
+      std::snprintf(byte, sizeof byte, "0x%02X", glyph[row]);
       out << (row == 0 ? "" : ", ") << byte;
     }
     char comment[16];

@@ -56,6 +56,9 @@ struct EditorContext {
   uint16_t MenuCol = 0;
   uint16_t MenuRow = 0;
   DialogResult QuestionResult = ResultNone;
+  // The entry last chosen in a selection list (object number - 1) and how the list ended.
+  uint8_t ListIndex = 0;
+  uint8_t ListOutcome = 0;
 
   // Where the last Save as wrote.
   FileStructure DestStructure = StructureNone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class CellGrid {
 
  private:
   static size_t Index(uint16_t row, uint16_t column) {
+    // Every caller keeps to the addressed area; a cell outside the array is a fault to stop at.
+    assert(row < kGridRows && column < kGridColumns);
     return static_cast<size_t>(row) * kGridColumns + column;
   }
   std::array<uint8_t, static_cast<size_t>(kGridRows) * kGridColumns> cells_;

@@ -149,17 +149,20 @@ CommandEnd RunCommand(EditorContext& ctx, MenuAction action) {
       return SetMode(ctx, EraseMode);
     case MenuAction::kUnfixMode:
       return SetMode(ctx, UnfixMode);
+    case MenuAction::kObjectName:
+      return NameObjects(ctx);
     case MenuAction::kObjectNumber:
       return NumberSelectedBlock(ctx);
+    case MenuAction::kShowObject:
+      return ShowObject(ctx);
+    case MenuAction::kTrueView:
+      return ShowTrueView(ctx);
     case MenuAction::kNoAction:
       return CommandEnd::kEndPass;
     case MenuAction::kEditNewMask:
       return EditNewMask(ctx);
     case MenuAction::kExitProgram:
       return ExitProgram(ctx);
-    case MenuAction::kObjectName:
-    case MenuAction::kShowObject:
-    case MenuAction::kTrueView:
     case MenuAction::kSave:
     case MenuAction::kSaveAs:
     case MenuAction::kLoad:

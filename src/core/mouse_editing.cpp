@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/block_fill.hpp"
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
 #include "platform/palette.hpp"
@@ -34,13 +35,7 @@ void EraseBlock(EditorContext& ctx) {
               ctx.QuestionResult);
   switch (ctx.QuestionResult) {
     case ResultFirst:
-      for (uint16_t row = ctx.BlockY1; row < ctx.BlockY2; ++row) {
-        for (uint16_t column = ctx.BlockX1; column < ctx.BlockX2; ++column) {
-          uint8_t& cell = ctx.MaskGrid.At(row, column);
-          if (cell != 0) (*ctx.ObjectNames)[cell - 1u].clear();
-          cell = 0;
-        }
-      }
+      FillBlock(ctx, 0);
       DrawGrid(ctx, 1);
       ctx.console.Delay(50);
       ctx.MouseButtons = 0;

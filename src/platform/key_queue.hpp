@@ -10,10 +10,6 @@ namespace maskedit {
 class KeyQueue {
  public:
   void Push(uint8_t code) { codes_.push_back(code); }
-  void PushExtended(uint8_t scan_code) {
-    codes_.push_back(0);
-    codes_.push_back(scan_code);
-  }
   bool Empty() const { return codes_.empty(); }
   size_t Size() const { return codes_.size(); }
   // The code at index, 0 the oldest; index must be below Size().

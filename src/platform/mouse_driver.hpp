@@ -58,6 +58,8 @@ struct MouseDriver {
   void SpendHeldButtons();
   // When `buttons` next changes by itself (a short click's hold running out), if it will.
   std::optional<uint64_t> NextChangeUs(uint64_t now_us) const;
+  // The host's clock at the latest Update, so the time of the reading the program last took.
+  uint64_t LastUpdateUs() const { return now_us_; }
 
  private:
   struct Button {

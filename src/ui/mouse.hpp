@@ -32,6 +32,8 @@ class Mouse {
   void HideMouse();
   void ShowMouse();
   void ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y);
+  // When the latest reading was taken, on the host's clock: what paces a held button.
+  uint64_t ReadingTimeUs() const { return driver_.LastUpdateUs(); }
   // Confines the pointer to x1..x2 by y1..y2, both ends included.
   void SetMouseRange(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
   // A window that takes over calls this once it has been drawn: the buttons held now read as

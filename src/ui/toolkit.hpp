@@ -5,7 +5,9 @@
 #include "platform/console.hpp"
 #include "platform/graphics.hpp"
 #include "platform/machine.hpp"
+#include "ui/list_memory.hpp"
 #include "ui/mouse.hpp"
+#include "ui/scroll_bar_state.hpp"
 
 namespace maskedit {
 
@@ -22,6 +24,8 @@ struct Toolkit {
   Mouse mouse;
   // The key that closed the last input box: 13 accepted, 27 cancelled.
   uint8_t LastKey = 0;
+  ScrollBarState scroll_bar;
+  ListMemory list_memory;
 };
 
 }  // namespace maskedit

@@ -9,6 +9,7 @@
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
 #include "support/expected_screen.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BandCase{"Write", 0, kLightCyan, {{2, 3}, {8, 9}, {5, 7}}},
                       BandCase{"Erase", kEraseModeItem, kYellow, {{2, 3}, {8, 9}, {5, 7}}},
                       BandCase{"Unfix", kUnfixModeItem, kWhite, {{5, 7}, {8, 9}, {2, 3}}}),
-    [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
+    ParamName<BandCase>);
 
 struct DragCase {
   const char* name;
@@ -89,9 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, WriteModeReleaseTest,
                          ::testing::Values(DragCase{"DownRight", {2, 3}, {5, 7}},
                                            DragCase{"UpLeft", {5, 7}, {2, 3}},
                                            DragCase{"DownLeft", {5, 3}, {2, 7}}),
-                         [](const ::testing::TestParamInfo<DragCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ParamName<DragCase>);
 
 // Two objects, 1 in columns 1 to 3 and 2 in columns 5 and 6, both in rows 1 and 2; then, in
 // Erase mode, a drag whose block (columns 2 to 5, rows 1 and 2) covers part of each.
@@ -146,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, EraseAnswerTest,
     ::testing::Values(EraseAnswer{"Ok", 355, {{1, 1, 1, 2, 1}, {6, 1, 6, 2, 2}}},
                       EraseAnswer{"No", 425, kTwoObjects}),
-    [](const ::testing::TestParamInfo<EraseAnswer>& info) { return std::string(info.param.name); });
+    ParamName<EraseAnswer>);
 
 TEST(EraseCancelTest, SetsWriteModeAndSaysSo) {
   const ReplayRun run =
@@ -168,6 +167,59 @@ TEST(EraseCancelTest, SetsWriteModeAndSaysSo) {
   EXPECT_EQ(dump.mode, WriteMode);
   EXPECT_TRUE(HoldsOnly(dump, kTwoObjects));
 }
+
+// The block ends before the column and row of its later corner: object 1 in columns and rows 2
+// to 5, erased by a drag from (2, 2) to (5, 5), keeps column 5 and row 5.
+TEST(EraseBoundaryTest, TheLaterCornersColumnAndRowSurvive) {
+  const ReplayRun run = RunReplay(NumberBlock({2, 2}, {6, 6}) + ChooseMenuItem(kEraseModeItem) +
+                                  DragCells({{2, 2}, {5, 5}}) + "wait 300\n" +
+                                  PressAt(355, 245) +  // the question's Ok
+                                  "dump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_TRUE(HoldsOnly(dump, {{2, 2, 5, 5, 1}, {2, 2, 4, 4, 0}}));
+}
+
+struct EmptyLift {
+  const char* name;
+  CellPos release;
+};
+
+class EmptyLiftTest : public ::testing::TestWithParam<EmptyLift> {};
+
+// Released in the anchor's column or row, the block holds no cells: nothing is lifted, the
+// pointer stays, and a click where a drop would be asks no question.
+TEST_P(EmptyLiftTest, LiftsNothingAndAsksNothing) {
+  const CellPos release = GetParam().release;
+  const ReplayRun run = RunReplay(NumberBlock({2, 2}, {7, 7}) + ChooseMenuItem(kUnfixModeItem) +
+                                  DragCells({{3, 3}, release}) + "wait 300\nshot released.png\n" +
+                                  PressAt(CellCentre(9), CellCentre(9)) +
+                                  "wait 300\nshot clicked.png\n" + "dump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const CellBlock object{2, 2, 6, 6, 1};
+  ExpectScreensEqual(ReadShot(run.File("released.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells({object})
+                         .Shown()
+                         .Pointer(CellCentre(release.column), CellCentre(release.row)),
+                     "released");
+  ExpectScreensEqual(ReadShot(run.File("clicked.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells({object})
+                         .Shown()
+                         .Pointer(CellCentre(9), CellCentre(9)),
+                     "clicked");
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_TRUE(HoldsOnly(dump, {object}));
+  EXPECT_EQ(dump.mode, UnfixMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, EmptyLiftTest,
+                         ::testing::Values(EmptyLift{"AnchorsColumn", {3, 6}},
+                                           EmptyLift{"AnchorsRow", {6, 3}}),
+                         ParamName<EmptyLift>);
 
 struct DropAnswer {
   const char* name;
@@ -230,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Copy", 255, {{2, 5, 2, 5, 1}, {3, 5, 3, 5, 1}, {4, 5, 4, 5, 2}, {5, 5, 5, 5, 3}}},
         DropAnswer{"Replace", 325, {{3, 5, 3, 5, 1}, {4, 5, 4, 5, 2}, {5, 5, 5, 5, 3}}},
         DropAnswer{"Cancel", 395, {{2, 5, 2, 5, 1}, {3, 5, 3, 5, 2}, {4, 5, 4, 5, 3}}}),
-    [](const ::testing::TestParamInfo<DropAnswer>& info) { return std::string(info.param.name); });
+    ParamName<DropAnswer>);
 
 }  // namespace
 }  // namespace maskedit::test

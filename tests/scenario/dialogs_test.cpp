@@ -8,6 +8,7 @@
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
 #include "support/expected_screen.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BeepCase{"ClickedAndReleased", "click left 395 265\nwait 500\n", true},
                       BeepCase{"HeldOverTheEnd", "move 395 265\ndown left\nwait 400\nup left\n",
                                false}),
-    [](const ::testing::TestParamInfo<BeepCase>& info) { return std::string(info.param.name); });
+    ParamName<BeepCase>);
 
 TEST(MessageBoxTest, OnlyALeftClickInsideOkCloses) {
   const ReplayRun run = RunReplay(ChooseMenuItem(kObjectNumberItem) + "wait 500\n" +
@@ -103,26 +104,26 @@ TEST(MessageBoxTest, OnlyALeftClickInsideOkCloses) {
 }
 
 // The number box of Object Number is at (105, 70), 15 characters wide.
-Screen NumberBoxOverMenu(const Screen& shot, const char* shown, int cursor_cell) {
-  Screen expected = ExpectedScreen()
-                        .GridLines(63, 46, 10, 10)
-                        .Outline(20, 20, 40, 40, kLightCyan)
-                        .Menu(kMenuX, kMenuY, 110)
-                        .NumberBox(105, 70, 15, "Set Object`s Number", shown)
-                        .Shown()
-                        .Pointer(kItemX, kItemY);
-  TakeCursorPhase(expected, shot, 105, 70, cursor_cell);
-  return expected;
+Screen NumberBoxOverMenu(const char* shown, int cursor_cell, uint8_t cursor_colour) {
+  return ExpectedScreen()
+      .GridLines(63, 46, 10, 10)
+      .Outline(20, 20, 40, 40, kLightCyan)
+      .Menu(kMenuX, kMenuY, 110)
+      .NumberBox(105, 70, 15, "Set Object`s Number", shown)
+      .Cursor(105, 70, cursor_cell, cursor_colour)
+      .Shown()
+      .Pointer(kItemX, kItemY);
 }
 
+// The box opens about 30 ms after the click's press. The underline starts black and turns the
+// field's grey about 200 ms later; a key's redraw makes it black again at once.
 TEST(NumberBoxTest, ShowsTheOfferedNumberUntilTheFirstKey) {
   const ReplayRun run = RunReplay(DragCells({{2, 2}, {4, 4}}) + ChooseMenuItem(kObjectNumberItem) +
                                   "shot offered.png\ntype 7\nwait 100\nshot typed.png\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
-  const Screen offered = ReadShot(run.File("offered.png"));
-  ExpectScreensEqual(offered, NumberBoxOverMenu(offered, "1", 1), "offered");
-  const Screen typed = ReadShot(run.File("typed.png"));
-  ExpectScreensEqual(typed, NumberBoxOverMenu(typed, "7", 2), "typed");
+  ExpectScreensEqual(ReadShot(run.File("offered.png")), NumberBoxOverMenu("1", 1, kLightGrey),
+                     "offered");
+  ExpectScreensEqual(ReadShot(run.File("typed.png")), NumberBoxOverMenu("7", 2, kBlack), "typed");
 }
 
 struct BoxClick {
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxClick{"OkTopEdge", "click left 160 120\nwait 200\ntype 5\nkey Enter\n", 5, 6},
         BoxClick{"BetweenTheButtons", "click left 190 130\nwait 200\ntype 5\nkey Enter\n", 5, 6},
         BoxClick{"RightButtonOnOk", "click right 160 130\nwait 200\ntype 5\nkey Enter\n", 5, 6}),
-    [](const ::testing::TestParamInfo<BoxClick>& info) { return std::string(info.param.name); });
+    ParamName<BoxClick>);
 
 }  // namespace
 }  // namespace maskedit::test

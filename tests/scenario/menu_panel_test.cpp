@@ -7,6 +7,7 @@
 #include "core/program_title.hpp"
 #include "support/editing_script.hpp"
 #include "support/expected_screen.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -53,9 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Places, MenuOpeningTest,
                                            MenuPlace{"DownAt160", 100, 160, 100, 160},
                                            MenuPlace{"DownAt164", 100, 164, 100, 160},
                                            MenuPlace{"BothAt469And164", 469, 164, 465, 160}),
-                         [](const ::testing::TestParamInfo<MenuPlace>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ParamName<MenuPlace>);
 
 // An item stays highlighted while the pointer is inside its hold rows, which for "Erase Mode"
 // (49 to 60) reach into the band of "Unfix Mode" (60 to 73).
@@ -113,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"LoadAcrossItsSeparator", 50, 240, 230},
                       BandCase{"LastColumnOfTheItems", 139, 42, 40},
                       BandCase{"RightMargin", 140, 42, ExpectedScreen::kNoHighlight}),
-    [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
+    ParamName<BandCase>);
 
 struct ClickPlace {
   const char* name;
@@ -148,9 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Places, MenuClickWithoutActionTest,
                                            ClickPlace{"ShowGroupObjectNumber", 50, 162},
                                            ClickPlace{"RightMarginOfEraseMode", 145, 52},
                                            ClickPlace{"OutsideThePanel", 300, 250}),
-                         [](const ::testing::TestParamInfo<ClickPlace>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ParamName<ClickPlace>);
 
 struct OtherButton {
   const char* name;
@@ -179,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OtherButton{"RightOnExitProgram", "right", kExitProgramItem, 275},
                       OtherButton{"MiddleOnExitProgram", "middle", kExitProgramItem, 275},
                       OtherButton{"RightOnEraseMode", "right", kEraseModeItem, 50}),
-    [](const ::testing::TestParamInfo<OtherButton>& info) { return std::string(info.param.name); });
+    ParamName<OtherButton>);
 
 TEST(ExitProgramTest, ALeftClickEndsTheProgramWithTheTitleLines) {
   const ReplayRun run = RunReplay(ChooseMenuItem(kExitProgramItem) + "wait 1000\n");

@@ -7,6 +7,7 @@
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
 #include "support/expected_screen.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"OneColumn", {"", "", "10", ""}, {10, 470, 10, 10}, 1, 47, 630, 10},
         // 91 columns of 6 pixels frame only 546 of the 630.
         Accepted{"NarrowerThanTheView", {"7", "", "640", ""}, {640, 470, 7, 10}, 91, 47, 6, 10}),
-    [](const ::testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
+    ParamName<Accepted>);
 
 // The sizes offered are 630 and 470 whatever the current mask's sizes are.
 TEST(NewMaskTest, OffersTheSameSizesWhateverTheMask) {
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 300.5 columns, although 601 div 2 is 300.
         Refused{"HalfAColumnTooMany", {"2", "", "601", ""}, "Error: Size Overflow"},
         Refused{"HalfARowTooMany", {"", "2", "", "401"}, "Error: Size Overflow"}),
-    [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+    ParamName<Refused>);
 
 struct Cancel {
   const char* name;
@@ -167,9 +168,7 @@ TEST_P(CancelledNewMaskTest, ClosesThePanelWithNothingChanged) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, CancelledNewMaskTest,
                          ::testing::Values(Cancel{"InTheFirstBox", 0}, Cancel{"InTheLastBox", 3}),
-                         [](const ::testing::TestParamInfo<Cancel>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ParamName<Cancel>);
 
 }  // namespace
 }  // namespace maskedit::test

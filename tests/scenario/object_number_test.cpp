@@ -7,6 +7,7 @@
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
 #include "support/expected_screen.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A cancelled box leaves the counter as it was, even after a 0 was typed.
                       Entry{"CancelledAfterTyping", "type 12\nkey Esc\n", 0, 1},
                       Entry{"CancelledAfterZero", "key Backspace\ntype 0\nkey Esc\n", 0, 1}),
-    [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
+    ParamName<Entry>);
 
 struct NoSelection {
   const char* name;
@@ -105,15 +106,15 @@ TEST_P(UnselectedNumberingTest, SaysPartNotSelectedAndChangesNothing) {
   EXPECT_EQ(dump.next_object_number, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnselectedNumberingTest,
-    ::testing::Values(NoSelection{"NoBlockYet", ""},
-                      // Closing the menu, here with a click on its "Modes .." heading, forgets
-                      // the selection.
-                      NoSelection{"SelectionForgottenWhenTheMenuClosed",
-                                  DragCells({{2, 2}, {4, 4}}) + OpenMenuAt(kMenuX, kMenuY) +
-                                      ClickAt(kMenuX + 50, kMenuY + 28)}),
-    [](const ::testing::TestParamInfo<NoSelection>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnselectedNumberingTest,
+                         ::testing::Values(NoSelection{"NoBlockYet", ""},
+                                           // Closing the menu, here with a click on its "Modes .."
+                                           // heading, forgets the selection.
+                                           NoSelection{"SelectionForgottenWhenTheMenuClosed",
+                                                       DragCells({{2, 2}, {4, 4}}) +
+                                                           OpenMenuAt(kMenuX, kMenuY) +
+                                                           ClickAt(kMenuX + 50, kMenuY + 28)}),
+                         ParamName<NoSelection>);
 
 struct OtherMode {
   const char* name;
@@ -139,9 +140,7 @@ TEST_P(NumberingInOtherModesTest, OnlyClosesThePanel) {
 INSTANTIATE_TEST_SUITE_P(Modes, NumberingInOtherModesTest,
                          ::testing::Values(OtherMode{"Erase", kEraseModeItem, EraseMode},
                                            OtherMode{"Unfix", kUnfixModeItem, UnfixMode}),
-                         [](const ::testing::TestParamInfo<OtherMode>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ParamName<OtherMode>);
 
 }  // namespace
 }  // namespace maskedit::test

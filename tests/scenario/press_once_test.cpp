@@ -11,6 +11,7 @@
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
 #include "support/expected_screen.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -233,9 +234,9 @@ TEST_P(PressOnceTest, EachAnswerActsOnce) {
 INSTANTIATE_TEST_SUITE_P(Holds, PressOnceTest,
                          ::testing::Combine(::testing::Range<size_t>(0, 12),
                                             ::testing::Values(100, 200, 400)),
-                         [](const ::testing::TestParamInfo<std::tuple<size_t, int>>& info) {
-                           return std::string(Flows()[std::get<0>(info.param)].name) + "Held" +
-                                  std::to_string(std::get<1>(info.param));
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, int>>& param) {
+                           return std::string(Flows()[std::get<0>(param.param)].name) + "Held" +
+                                  std::to_string(std::get<1>(param.param));
                          });
 
 TEST(PressOnceTest, ExitProgramWithAPersonsClickEndsTheEditor) {
@@ -297,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ChooseItem(kEraseModeItem, 100) + DragCells({{1, 1}, {3, 3}}) +
                     Press(kEraseNoX, kEraseButtonsY, 100) + "key q\n",
                 0}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    ParamName<KeyCase>);
 
 }  // namespace
 }  // namespace maskedit::test

@@ -106,7 +106,7 @@ class SessionWriter {
       Menu(Pick(kModeRows));
     } else if (kind <= 61) {
       Menu(kObjectNameRow);
-      BoxEntry(Chance(50) ? "name" : std::string(Uniform(0, 40), 'n'));
+      BoxEntry(Chance(50) ? "name" : std::string(static_cast<size_t>(Uniform(0, 40)), 'n'));
     } else if (kind <= 80) {
       const int item = Chance(1) ? kExitProgramRow : Pick(kItemRows);
       Menu(item);

@@ -13,6 +13,10 @@ std::string ClickAt(int x, int y) {
   return "click left " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n";
 }
 
+std::string PressAt(int x, int y) {
+  return Move(x, y) + "down left\nwait 120\nup left\nwait 400\n";
+}
+
 // A short press: while the right button is held over the panel's corner, every pass of the menu
 // loop redraws the texts after an item was highlighted in an earlier menu.
 std::string OpenMenuAt(int x, int y) {

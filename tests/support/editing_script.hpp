@@ -34,6 +34,8 @@ constexpr int CellCentre(int cell) {
 
 // A left click at (x, y) and a pause.
 std::string ClickAt(int x, int y);
+// A left press at (x, y) held as long as a person holds one, and a pause.
+std::string PressAt(int x, int y);
 // A right press and release at (x, y): the menu opens there and waits for the pointer.
 std::string OpenMenuAt(int x, int y);
 // Opens the menu at (kMenuX, kMenuY) and clicks the item whose band holds `item_offset`.

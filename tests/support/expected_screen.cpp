@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/palette.hpp"
+#include "support/pinned_glyphs.hpp"
 
 namespace maskedit::test {
 namespace {
@@ -37,9 +38,7 @@ constexpr std::array<int, 7> kMenuSeparatorRows{18, 75, 125, 185, 220, 240, 265}
 }  // namespace
 
 ExpectedScreen::ExpectedScreen()
-    : screen_(std::make_unique<Framebuffer>()), painter_(std::make_unique<Painter>(*screen_)) {
-  painter_->SetTextStyle(kBitmapFont, 0, 0);
-}
+    : screen_(std::make_unique<Framebuffer>()), painter_(std::make_unique<Painter>(*screen_)) {}
 
 ExpectedScreen::ExpectedScreen(const Screen& start) : ExpectedScreen() {
   for (int y = 0; y < kScreenHeight; ++y) {
@@ -103,18 +102,29 @@ ExpectedScreen& ExpectedScreen::Button(int x, int y, std::string_view caption, b
   painter_->SetColor(pressed ? kWhite : kDarkGrey);
   painter_->Line(x, y + 20, x + 50, y + 20);
   painter_->Line(x + 50, y, x + 50, y + 20);
-  painter_->SetTextJustify(kJustifyCentre, kJustifyCentre);
-  painter_->SetColor(kBlack);
-  painter_->OutTextXY(x + 25, y + 10, caption);
+  // Centred on (x + 25, y + 10): half the caption's width to the left, half a cell up.
+  DrawText(x + 25 - 4 * static_cast<int>(caption.size()), y + 10 - 4, kBlack, caption);
   return *this;
 }
 
 ExpectedScreen& ExpectedScreen::Text(int x, int y, uint8_t colour, std::string_view text,
                                      int vertical) {
-  painter_->SetTextJustify(kJustifyLeft, vertical);
-  painter_->SetColor(colour);
-  painter_->OutTextXY(x, y, text);
+  DrawText(x, vertical == kJustifyCentre ? y - 4 : y, colour, text);
   return *this;
+}
+
+void ExpectedScreen::DrawText(int left, int top, uint8_t colour, std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const BitmapGlyph& glyph = PinnedBitmap(static_cast<uint8_t>(text[i]));
+    const int cell_left = left + 8 * static_cast<int>(i);
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 8; ++column) {
+        if ((glyph[static_cast<size_t>(row)] & (0x80 >> column)) != 0) {
+          screen_->Plot(cell_left + column, top + row, colour);
+        }
+      }
+    }
+  }
 }
 
 ExpectedScreen& ExpectedScreen::Menu(int x0, int y0, int highlighted_row) {
@@ -161,21 +171,16 @@ ExpectedScreen& ExpectedScreen::NumberBox(int x, int y, int width, std::string_v
   return Button(x + 90, y + 50, "Cancel");
 }
 
+ExpectedScreen& ExpectedScreen::Cursor(int box_x, int box_y, int cell, uint8_t colour) {
+  const int left = box_x + 8 * cell + 20;
+  return Bar(left, box_y + 38, left + 6, box_y + 38, colour);
+}
+
 Screen ExpectedScreen::Shown() const {
   Screen shown;
   const auto& pixels = screen_->Pixels();
   std::copy(pixels.begin(), pixels.end(), shown.Data());
   return shown;
-}
-
-void TakeCursorPhase(Screen& expected, const Screen& actual, int box_x, int box_y,
-                     int cursor_cell) {
-  const int first = box_x + 8 * cursor_cell + 20;
-  const int y = box_y + 38;
-  for (int x = first; x <= first + 6; ++x) {
-    if (actual.At(x, y) != kBlack) return;
-  }
-  expected.Fill(first, y, first + 6, y, kBlack);
 }
 
 }  // namespace maskedit::test

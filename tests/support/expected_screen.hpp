@@ -13,8 +13,9 @@
 namespace maskedit::test {
 
 // The picture a test expects, drawn element by element from the layout of the editor's grid,
-// menu and windows. Lines, bars and texts go through the program's painter, whose primitives and
-// 8 by 8 font have tests of their own, so that a text covers exactly the pixels the font gives it.
+// menu and windows. Lines and bars go through the program's painter, whose primitives have tests
+// of their own; texts are drawn from the pinned glyphs, so that a fault in the program's font
+// shows in every screen that holds the text.
 // The elements chain:
 //   const Screen expected = ExpectedScreen().GridLines(63, 46, 10, 10).Menu(100, 50).Shown();
 class ExpectedScreen {
@@ -53,21 +54,21 @@ class ExpectedScreen {
   ExpectedScreen& QuestionBox(int x, int y, std::string_view text, std::string_view caption1,
                               std::string_view caption2, std::string_view caption3);
   // A number input box of `width` characters showing `shown` in its field, without the cursor
-  // underline, which blinks (see TakeCursorPhase).
+  // underline, which blinks (see Cursor).
   ExpectedScreen& NumberBox(int x, int y, int width, std::string_view prompt,
                             std::string_view shown);
+  // The cursor underline of the input box at (box_x, box_y) under character cell `cell` (1 the
+  // first): black or, in the other half of its blink, the field's light grey.
+  ExpectedScreen& Cursor(int box_x, int box_y, int cell, uint8_t colour);
 
   Screen Shown() const;
 
  private:
+  // Text in the 8 by 8 font with its top-left corner at (left, top).
+  void DrawText(int left, int top, uint8_t colour, std::string_view text);
+
   std::unique_ptr<Framebuffer> screen_;
   std::unique_ptr<Painter> painter_;
 };
-
-// An input box's cursor underline (row y + 38 under the cursor's cell) is black or the face's
-// light grey, whichever half of its blink cycle the shot caught. When the shot shows it black,
-// the expected picture takes it black too; anything else is left to the comparison to report.
-void TakeCursorPhase(Screen& expected, const Screen& actual, int box_x, int box_y,
-                     int cursor_cell = 1);
 
 }  // namespace maskedit::test

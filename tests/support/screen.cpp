@@ -1,10 +1,9 @@
 #include "support/screen.hpp"
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
-
-#include "platform/mouse_driver.hpp"
-#include "ui/mouse.hpp"
 
 namespace maskedit::test {
 
@@ -30,12 +29,29 @@ Screen& Screen::GridLines(int columns, int rows, int cell_width_px, int cell_hei
 }
 
 Screen& Screen::Pointer(int x, int y) {
-  MouseDriver mouse;
-  mouse.shape = ArrowPointerShape;
-  mouse.visibility = 0;
-  mouse.x = static_cast<uint16_t>(x);
-  mouse.y = static_cast<uint16_t>(y);
-  ComposePointer(mouse, pixels_.data());
+  // The arrow as the layout gives it, one word a pixel row, leftmost pixel in the top bit. Each
+  // pixel is ANDed with its screen-mask bit (a 0 makes it black) and then XORed with its
+  // cursor-mask bit (a 1 inverts all four colour bits).
+  constexpr std::array<uint16_t, 16> kScreenMask{0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF,
+                                                 0x00FF, 0x007F, 0x003F, 0x001F, 0x001F, 0x803F,
+                                                 0xF07F, 0xF83F, 0xF01F, 0xF83F};
+  constexpr std::array<uint16_t, 16> kCursorMask{0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00,
+                                                 0x7E00, 0x7F00, 0x7F80, 0x7FC0, 0x7FC0, 0x0E00,
+                                                 0x0700, 0x0380, 0x07C0, 0x0000};
+  // The hot spot, the pixel at the pointer's position, is the first white one below the tip.
+  constexpr int kHotSpot = 1;
+  for (int row = 0; row < 16; ++row) {
+    const int pixel_y = y - kHotSpot + row;
+    if (pixel_y < 0 || pixel_y >= kScreenHeight) continue;
+    for (int column = 0; column < 16; ++column) {
+      const int pixel_x = x - kHotSpot + column;
+      if (pixel_x < 0 || pixel_x >= kScreenWidth) continue;
+      const auto bit = static_cast<uint16_t>(0x8000u >> column);
+      uint8_t& pixel = pixels_[Index(pixel_x, pixel_y)];
+      if ((kScreenMask[static_cast<size_t>(row)] & bit) == 0) pixel = kBlack;
+      if ((kCursorMask[static_cast<size_t>(row)] & bit) != 0) pixel ^= kWhite;
+    }
+  }
   return *this;
 }
 

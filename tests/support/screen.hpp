@@ -27,13 +27,15 @@ class Screen {
   // and rows + 1 horizontal lines, cell_width_px and cell_height_px apart.
   Screen& GridLines(int columns, int rows, int cell_width_px, int cell_height_px,
                     uint8_t colour = kDarkGrey);
-  // The arrow pointer with its hot spot at (x, y), drawn the way the hosts show it.
+  // The arrow pointer with its hot spot at (x, y), drawn from the layout's masks.
   Screen& Pointer(int x, int y);
 
   bool operator==(const Screen&) const = default;
 
  private:
-  static size_t Index(int x, int y) { return static_cast<size_t>(y) * kScreenWidth + x; }
+  static size_t Index(int x, int y) {
+    return static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x);
+  }
 
   std::vector<uint8_t> pixels_;
 };

@@ -26,11 +26,27 @@ class LineReader {
     std::string rest;
     if (words_ >> rest) throw std::runtime_error("unexpected '" + rest + "'");
   }
-  // The rest of the line after the one blank that follows the key, kept as it stands.
+  // The rest of the line after the one blank that follows the key, with the dump's escapes
+  // (\\ and \xHH) turned back into the bytes they stand for.
   std::string Text() {
     std::string rest;
     std::getline(words_, rest);
-    return rest.empty() ? rest : rest.substr(1);
+    if (rest.empty()) return rest;
+    std::string text;
+    for (size_t i = 1; i < rest.size(); ++i) {
+      if (rest[i] != '\\') {
+        text += rest[i];
+      } else if (rest.compare(i, 2, "\\\\") == 0) {
+        text += '\\';
+        ++i;
+      } else if (rest.compare(i, 2, "\\x") == 0 && i + 3 < rest.size()) {
+        text += static_cast<char>(std::stoi(rest.substr(i + 2, 2), nullptr, 16));
+        i += 3;
+      } else {
+        throw std::runtime_error("bad escape");
+      }
+    }
+    return text;
   }
 
  private:

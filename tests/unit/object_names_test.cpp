@@ -2,38 +2,17 @@
 // and Edit New Mask empties every object's name.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
-#include <string_view>
 
-#include "core/editor_context.hpp"
 #include "core/mouse_editing.hpp"
 #include "core/new_mask_command.hpp"
 #include "core/object_commands.hpp"
-#include "platform/replay/replay_host.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "support/scripted_editor.hpp"
 
 namespace maskedit {
 namespace {
 
-// The editor's state in the start-up geometry, with a script playing the mouse and keys.
-struct Rig {
-  explicit Rig(std::string_view script) : host(devices, ParseReplayScript(script)) {
-    ctx.Geometry = MaskGeometry{630, 460, 10, 10};
-    ctx.ObjectNames = std::make_unique<ObjectNameTable>();
-    ctx.NextObjectNumber = 1;
-    devices.mouse.visibility = 0;
-  }
-
-  std::string& Name(int object) { return (*ctx.ObjectNames)[static_cast<size_t>(object - 1)]; }
-
-  Devices devices;
-  ReplayHost host;
-  std::ostringstream console_out;
-  Machine machine{host, devices, console_out};
-  EditorContext ctx{machine};
-};
+using Rig = test::ScriptedEditor;
 
 TEST(ObjectNames, ErasingABlockEmptiesTheNamesOfTheObjectsInIt) {
   // The question box at (300, 200) has its Ok button inside 331..379 by 236..254.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sdl/key_translation.hpp"
+#include "support/param_name.hpp"
 
 namespace maskedit {
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltAlone", SDLK_LALT, KMOD_LALT, {}},
         KeyCase{"GuiAlone", SDLK_LGUI, KMOD_LGUI, {}},
         KeyCase{"CapsLock", SDLK_CAPSLOCK, KMOD_NONE, {}}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    test::ParamName<KeyCase>);
 
 struct TextCase {
   const char* name;
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {'a', 130, 'b'}},
         TextCase{"MalformedSkipped", "\xC3x\xE9", {'x'}},
         TextCase{"TruncatedSequence", "a\xC3", {'a'}}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    test::ParamName<TextCase>);
 
 }  // namespace
 }  // namespace maskedit

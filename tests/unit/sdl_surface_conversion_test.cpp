@@ -24,7 +24,7 @@ struct Surface32 {
       : width_px(width),
         height_px(height),
         pitch_px(width + 3),
-        pixels(pitch_px * height, kUntouched) {}
+        pixels(static_cast<size_t>(pitch_px * height), kUntouched) {}
   PixelTarget Target() {
     return PixelTarget{reinterpret_cast<uint8_t*>(pixels.data()), pitch_px * 4, width_px, height_px,
                        4};

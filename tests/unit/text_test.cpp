@@ -11,6 +11,7 @@
 #include "platform/framebuffer.hpp"
 #include "platform/graphics.hpp"
 #include "platform/stroked_font.hpp"
+#include "support/pinned_glyphs.hpp"
 #include "support/test_directory.hpp"
 
 namespace maskedit {
@@ -80,6 +81,14 @@ TEST(BitmapFontTest, GlyphsFollowCodePage437) {
   }
   EXPECT_NE(glyphs[0x10], blank);
   EXPECT_NE(glyphs[0x11], blank);
+}
+
+// The glyphs the expected screens draw their texts with, and the stand-ins for the code page 437
+// characters the console font lacks.
+TEST(BitmapFontTest, GlyphsMatchThePinnedBitmaps) {
+  for (const test::PinnedGlyph& pinned : test::PinnedGlyphs()) {
+    EXPECT_EQ(BitmapFontGlyphs()[pinned.code], pinned.rows) << "code " << int{pinned.code};
+  }
 }
 
 TEST(BitmapTextTest, DrawsGlyphBitsOnlyAndKeepsTheBackground) {

@@ -1,12 +1,38 @@
 #include "platform/sdl/square_wave_audio.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace maskedit {
+namespace {
+
+// The signature of the sound library's error handler.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// Without a sound card the ALSA library writes its own lines to standard error before SDL can
+// report that the device did not open, and the beep is silent anyway. SDL loads that same
+// library, whose error handler holds for the whole process, so it is set first; the returned
+// handle keeps the library loaded until the device is closed. Null when there is no ALSA.
+void* QuietenAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return nullptr;
+  const auto set_handler =
+      reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set_handler != nullptr) set_handler(&IgnoreAlsaError);
+  return alsa;
+}
+
+}  // namespace
 
 bool SquareWaveAudio::Open() {
   if (tried_) return device_ != 0;
   tried_ = true;
+  alsa_ = QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystem_started_ = true;
   SDL_AudioSpec wanted{};
@@ -29,6 +55,8 @@ void SquareWaveAudio::Close() {
   device_ = 0;
   if (subsystem_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   subsystem_started_ = false;
+  if (alsa_ != nullptr) dlclose(alsa_);
+  alsa_ = nullptr;
 }
 
 void SquareWaveAudio::Callback(void* self, Uint8* stream, int length_bytes) {

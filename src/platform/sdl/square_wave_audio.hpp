@@ -30,6 +30,8 @@ class SquareWaveAudio {
   // Opening is tried once: a missing device stays missing, and each beep would retry it slowly.
   bool tried_ = false;
   bool subsystem_started_ = false;
+  // The sound library loaded to keep its reports off the terminal, if there is one.
+  void* alsa_ = nullptr;
   SDL_AudioDeviceID device_ = 0;
   uint32_t sample_rate_hz_ = 0;
   // Read by the audio thread.
