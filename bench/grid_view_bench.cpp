@@ -4,13 +4,14 @@
 
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
+#include "relative_cost.hpp"
 #include "support/idle_host.hpp"
 
 namespace maskedit {
 namespace {
 
 // The densest mask: 300 by 200 cells of 2 by 2 pixels, every cell used. A redraw writes the whole
-// screen, so its bytes per second compare directly with those of the plain memset.
+// screen, so it is compared with a memset of the screen.
 void BM_DrawGridDensest(benchmark::State& state) {
   test::IdleHost host;
   Devices devices;
@@ -20,13 +21,13 @@ void BM_DrawGridDensest(benchmark::State& state) {
   for (uint16_t row = 0; row < kGridRows; ++row) {
     for (uint16_t column = 0; column < kGridColumns; ++column) ctx.MaskGrid.At(row, column) = 1;
   }
-  for (auto _ : state) {
+  bench::RunAgainstReferences(state, [&] {
     DrawGrid(ctx, 1);
     benchmark::DoNotOptimize(devices.screen.Pixels().data());
-  }
+  });
   state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
-BENCHMARK(BM_DrawGridDensest);
+BENCHMARK(BM_DrawGridDensest)->UseManualTime();
 
 }  // namespace
 }  // namespace maskedit

@@ -11,6 +11,8 @@
 
 #include "platform/framebuffer.hpp"
 #include "platform/graphics.hpp"
+#include "platform/palette.hpp"
+#include "relative_cost.hpp"
 
 namespace maskedit {
 namespace {
@@ -66,6 +68,24 @@ void BM_LineWithFarOffEnds(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LineWithFarOffEnds);
+
+// The inside of a button's white outline, 48 by 18 pixels, as every drawn button fills it.
+void BM_FloodFillButton(benchmark::State& state) {
+  auto canvas = std::make_unique<Canvas>();
+  canvas->painter.SetColor(kWhite);
+  canvas->painter.Rectangle(100, 100, 149, 119);
+  canvas->painter.SetFillPattern(SolidPattern, kLightGrey);
+  bench::RunAgainstReferences(state, [&] { canvas->painter.FloodFill(101, 101, kWhite); });
+}
+BENCHMARK(BM_FloodFillButton)->UseManualTime();
+
+// No border anywhere: the fill covers the whole screen.
+void BM_FloodFillWholeScreen(benchmark::State& state) {
+  auto canvas = std::make_unique<Canvas>();
+  canvas->painter.SetFillPattern(SolidPattern, kLightGrey);
+  bench::RunAgainstReferences(state, [&] { canvas->painter.FloodFill(320, 240, kWhite); });
+}
+BENCHMARK(BM_FloodFillWholeScreen)->UseManualTime();
 
 }  // namespace
 }  // namespace maskedit

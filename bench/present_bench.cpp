@@ -5,13 +5,14 @@
 
 #include "platform/framebuffer.hpp"
 #include "platform/sdl/surface_conversion.hpp"
+#include "relative_cost.hpp"
 
 namespace maskedit {
 namespace {
 
-// The conversion a present makes, from colour indices into a 32-bit window surface. Arguments:
-// scale, and the width and height of the rectangle converted (the whole screen, or the pointer's
-// 16 by 16 place).
+// The conversion a present makes, from colour indices into a 32-bit window surface of the
+// screen's size at the scale, against a memcpy of that surface. Arguments: scale, and the width
+// and height of the rectangle converted (the whole screen, or the pointer's 16 by 16 place).
 void BM_ConvertRect(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
   const int width = static_cast<int>(state.range(1));
@@ -30,21 +31,24 @@ void BM_ConvertRect(benchmark::State& state) {
   const PixelRect rect{200, 150, 200 + width - 1, 150 + height - 1};
   const PixelRect whole{0, 0, kScreenWidth - 1, kScreenHeight - 1};
   const PixelRect& converted = width == kScreenWidth ? whole : rect;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        ConvertRect(indices.data(), converted, colours, {scale, 0, 0}, target));
-    benchmark::ClobberMemory();
-  }
+  bench::RunAgainstReferences(
+      state,
+      [&] {
+        benchmark::DoNotOptimize(
+            ConvertRect(indices.data(), converted, colours, {scale, 0, 0}, target));
+      },
+      surface.size() * sizeof(uint32_t));
   state.SetItemsProcessed(state.iterations() * width * height);
-  state.SetBytesProcessed(state.iterations() * width * height * scale * scale * 4);
 }
 BENCHMARK(BM_ConvertRect)
     ->ArgNames({"scale", "w", "h"})
     ->Args({1, kScreenWidth, kScreenHeight})
     ->Args({2, kScreenWidth, kScreenHeight})
     ->Args({3, kScreenWidth, kScreenHeight})
+    ->Args({4, kScreenWidth, kScreenHeight})
     ->Args({1, 16, 16})
-    ->Args({2, 16, 16});
+    ->Args({2, 16, 16})
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace maskedit

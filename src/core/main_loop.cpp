@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/editor_context.hpp"
+#include "core/file_commands.hpp"
 #include "core/grid_view.hpp"
 #include "core/menu_panel.hpp"
 #include "core/mouse_editing.hpp"
@@ -28,13 +29,19 @@ bool SaveShortcutWaiting(const KeyQueue& keys) {
   return keys.Size() >= 2 && keys.Peek(0) == 0 && keys.Peek(1) == kF2Scan;
 }
 
-// The shortcuts are taken off the queue; Save itself comes with the file commands. Any other key
-// ends the editor.
-void KeyTest(EditorContext& ctx) {
+// The shortcuts save as the menu's Save item does, and the screen is redrawn as after that item;
+// any other key ends the editor. True when a save ran.
+bool KeyTest(EditorContext& ctx) {
   if (ctx.machine.host.CloseRequested()) ShutDown(ctx);
-  if (!ctx.console.KeyPressed()) return;
+  if (!ctx.console.KeyPressed()) return false;
   if (!SaveShortcutWaiting(ctx.console.WaitingKeys())) ShutDown(ctx);
   if (ctx.console.ReadKey() == 0) ctx.console.ReadKey();
+  SaveToDestination(ctx);
+  ctx.mouse.HideMouse();
+  DrawGrid(ctx, 1);
+  ctx.mouse.ShowMouse();
+  TakeOver(ctx);
+  return true;
 }
 
 PassEnd RunPass(EditorContext& ctx) {
@@ -58,7 +65,8 @@ PassEnd RunPass(EditorContext& ctx) {
     TakeOver(ctx);
     if (end == CommandEnd::kRestartMainLoop) return PassEnd::kRestart;
   }
-  KeyTest(ctx);
+  // A save redraws the grid, which takes the rubber band of a block or a press with it.
+  if (KeyTest(ctx)) return PassEnd::kRestart;
   return PassEnd::kNextPass;
 }
 

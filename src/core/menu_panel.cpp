@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/editor_context.hpp"
+#include "core/file_commands.hpp"
 #include "core/grid_view.hpp"
 #include "core/new_mask_command.hpp"
 #include "core/object_commands.hpp"
@@ -99,7 +100,80 @@ void DrawMenu(EditorContext& ctx) {
   painter.SetColor(HighlightColour);
 }
 
-void OpenMenuPanel(EditorContext& ctx) {
+// What the open panel's texts show, so that a pass redraws only what changed rather than every
+// text: the plain texts with at most `highlighted` in the highlight colour. It holds while
+// nothing else has drawn since (the screen's write count) and the painter still sets text as
+// DrawMenu left it; otherwise the texts are drawn whole again, as they always may be.
+struct MenuPicture {
+  struct TextState {
+    int font = 0;
+    int size = 0;
+    int justify_h = 0;
+    int justify_v = 0;
+    int origin_x = 0;
+    int origin_y = 0;
+    bool operator==(const TextState&) const = default;
+  };
+
+  bool known = false;
+  const MenuItem* highlighted = nullptr;
+  uint64_t writes = 0;
+  TextState text;
+};
+
+MenuPicture::TextState TextStateOf(const Painter& painter) {
+  return {
+      painter.Font(),    painter.FontSize(), painter.HorizontalJustify(), painter.VerticalJustify(),
+      painter.OriginX(), painter.OriginY()};
+}
+
+bool Holds(const EditorContext& ctx, const MenuPicture& picture) {
+  return picture.known && picture.writes == ctx.machine.devices.screen.Writes() &&
+         picture.text == TextStateOf(ctx.painter);
+}
+
+void Remember(const EditorContext& ctx, MenuPicture& picture, const MenuItem* highlighted) {
+  picture.known = true;
+  picture.highlighted = highlighted;
+  picture.writes = ctx.machine.devices.screen.Writes();
+  picture.text = TextStateOf(ctx.painter);
+}
+
+// Brings the texts to their plain colours, as DrawMenu does and with the painter left as it
+// leaves it, drawing only the highlighted text when that is all that differs.
+void ShowPlainMenu(EditorContext& ctx, MenuPicture& picture) {
+  if (!Holds(ctx, picture)) {
+    DrawMenu(ctx);
+    Remember(ctx, picture, nullptr);
+    return;
+  }
+  if (picture.highlighted != nullptr) {
+    ctx.painter.SetColor(kBlack);
+    ctx.painter.OutTextXY(MenuX(ctx) + 8, MenuY(ctx) + picture.highlighted->text_row,
+                          picture.highlighted->text);
+    Remember(ctx, picture, nullptr);
+  }
+  ctx.painter.SetColor(HighlightColour);
+}
+
+bool ShowsHighlighted(const EditorContext& ctx, const MenuPicture& picture, const MenuItem& item) {
+  return Holds(ctx, picture) && picture.highlighted == &item;
+}
+
+// The same text over itself in the current colour, the highlight colour, covers exactly its own
+// pixels, so no repaint is needed.
+void HighlightItem(EditorContext& ctx, MenuPicture& picture, const MenuItem& item) {
+  if (ShowsHighlighted(ctx, picture, item)) return;
+  const bool plain = Holds(ctx, picture) && picture.highlighted == nullptr;
+  ctx.painter.OutTextXY(MenuX(ctx) + 8, MenuY(ctx) + item.text_row, item.text);
+  if (plain) {
+    Remember(ctx, picture, &item);
+  } else {
+    picture.known = false;
+  }
+}
+
+void OpenMenuPanel(EditorContext& ctx, MenuPicture& picture) {
   ctx.painter.SetTextJustify(0, 2);
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
   ctx.console.Delay(50);
@@ -117,13 +191,8 @@ void OpenMenuPanel(EditorContext& ctx) {
   DrawPanel(ctx.ui, x0, y0, static_cast<uint16_t>(x0 + 150), static_cast<uint16_t>(y0 + 300), 0);
   ctx.CloseMenu = false;
   DrawMenu(ctx);
+  Remember(ctx, picture, nullptr);
   ctx.mouse.ShowMouse();
-}
-
-// Commands that are not built yet still read the mouse, so a left click on them closes the panel.
-CommandEnd PendingCommand(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  return CommandEnd::kEndPass;
 }
 
 CommandEnd SetMode(EditorContext& ctx, EditingMode mode) {
@@ -164,14 +233,23 @@ CommandEnd RunCommand(EditorContext& ctx, MenuAction action) {
     case MenuAction::kExitProgram:
       return ExitProgram(ctx);
     case MenuAction::kSave:
+      return SaveCommand(ctx);
     case MenuAction::kSaveAs:
+      return SaveAsCommand(ctx);
     case MenuAction::kLoad:
-      return PendingCommand(ctx);
+      return LoadCommand(ctx);
   }
   return CommandEnd::kEndPass;
 }
 
-CommandEnd RunMenuPass(EditorContext& ctx) {
+const MenuItem* ItemInBand(uint16_t d) {
+  for (const MenuItem& item : kMenuItems) {
+    if (d >= item.band_first && d <= item.band_last) return &item;
+  }
+  return nullptr;
+}
+
+CommandEnd RunMenuPass(EditorContext& ctx, MenuPicture& picture) {
   const uint16_t x0 = MenuX(ctx);
   const uint16_t y0 = MenuY(ctx);
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
@@ -181,42 +259,42 @@ CommandEnd RunMenuPass(EditorContext& ctx) {
   const bool outside = x > x0 + 140 || x < x0 || y < y0 + 1 || y > y0 + 300;
   if (outside && ctx.ItemHighlighted) {
     ctx.mouse.HideMouse();
-    DrawMenu(ctx);
+    ShowPlainMenu(ctx, picture);
     ctx.mouse.ShowMouse();
   }
   ctx.mouse.WaitMouseEvent(x0, y0, static_cast<uint16_t>(x0 + 150), static_cast<uint16_t>(y0 + 304),
                            WaitEnter);
   ctx.painter.SetColor(HighlightColour);
   if (!(x0 < x && x < x0 + 140 && y0 + 1 < y && y < y0 + 300)) return CommandEnd::kEndPass;
+  const MenuItem* item = ItemInBand(static_cast<uint16_t>(y - y0));
+  // An item highlighted again straight after it was made plain is left as it shows.
+  const bool kept = item != nullptr && ShowsHighlighted(ctx, picture, *item);
   if (ctx.ItemHighlighted) {
     ctx.mouse.HideMouse();
-    DrawMenu(ctx);
+    if (!kept) ShowPlainMenu(ctx, picture);
     ctx.mouse.ShowMouse();
     ctx.ItemHighlighted = false;
   }
-  const auto d = static_cast<uint16_t>(y - y0);
-  for (const MenuItem& item : kMenuItems) {
-    if (d < item.band_first || d > item.band_last) continue;
-    ctx.mouse.HideMouse();
-    if (item.action == MenuAction::kWriteMode) DrawMenu(ctx);
-    ctx.ItemHighlighted = true;
-    // The same text over itself covers exactly its own pixels, so no repaint is needed.
-    ctx.painter.OutTextXY(x0 + 8, y0 + item.text_row, item.text);
-    ctx.mouse.ShowMouse();
-    ctx.mouse.WaitMouseEvent(x0, static_cast<uint16_t>(y0 + item.hold_first),
-                             static_cast<uint16_t>(x0 + 140),
-                             static_cast<uint16_t>(y0 + item.hold_last), WaitLeave);
-    return RunCommand(ctx, item.action);
-  }
-  return CommandEnd::kEndPass;
+  if (item == nullptr) return CommandEnd::kEndPass;
+  ctx.mouse.HideMouse();
+  if (item->action == MenuAction::kWriteMode && !kept) ShowPlainMenu(ctx, picture);
+  ctx.ItemHighlighted = true;
+  HighlightItem(ctx, picture, *item);
+  ctx.mouse.ShowMouse();
+  ctx.mouse.WaitMouseEvent(x0, static_cast<uint16_t>(y0 + item->hold_first),
+                           static_cast<uint16_t>(x0 + 140),
+                           static_cast<uint16_t>(y0 + item->hold_last), WaitLeave);
+  return RunCommand(ctx, item->action);
 }
 
 }  // namespace
 
 CommandEnd RunMenuPanel(EditorContext& ctx) {
-  OpenMenuPanel(ctx);
+  MenuPicture picture;
+  OpenMenuPanel(ctx, picture);
   for (;;) {
-    if (RunMenuPass(ctx) == CommandEnd::kRestartMainLoop) return CommandEnd::kRestartMainLoop;
+    if (RunMenuPass(ctx, picture) == CommandEnd::kRestartMainLoop)
+      return CommandEnd::kRestartMainLoop;
     if (ctx.MouseButtons == kLeftButton || ctx.CloseMenu) break;
   }
   ctx.mouse.HideMouse();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace maskedit {
 
@@ -17,5 +20,64 @@ struct PathParts {
 // too so that no name typed into the editor reaches outside the current directory. The name runs
 // from there to the first dot after it.
 PathParts FSplit(std::string_view path);
+
+// Attributes of a directory entry.
+inline constexpr uint8_t kAttrHidden = 0x02;
+inline constexpr uint8_t kAttrDirectory = 0x10;
+inline constexpr uint8_t kAttrArchive = 0x20;
+
+// The attributes of a named entry of the current directory: kAttrArchive for a regular file,
+// kAttrDirectory for a directory, with kAttrHidden added when the name begins with a dot; 0 for
+// anything else (sockets, devices, pipes, broken links) and for a name that is not there.
+uint8_t GetFAttr(const std::string& name);
+
+// A wildcard search of the current directory. The matches are taken when the search starts,
+// sorted by name without regard to case, so that a listing is stable and readable.
+struct SearchRec {
+  std::string Name;
+  uint8_t Attr = 0;
+
+  // The search's own state: the entries found and the next one to hand out.
+  struct Entry {
+    std::string name;
+    uint8_t attr;
+  };
+  std::vector<Entry> entries;
+  size_t next = 0;
+};
+
+// Starts a search for names matching pattern ('*' any run of characters, '?' any one, letters
+// matched without regard to case) with an attribute mask: regular files always match,
+// directories only when the mask holds kAttrDirectory, hidden entries only when it holds
+// kAttrHidden. "." and ".." are
+// never found. Returns 0 and fills rec.Name and rec.Attr when an entry was found.
+int FindFirst(const std::string& pattern, uint8_t attr_mask, SearchRec& rec);
+// The next entry of the search; 0 when one was found.
+int FindNext(SearchRec& rec);
+
+// Reads a whole regular file. Opening never blocks: a pipe, a device or a directory fails to
+// open like a missing file.
+class InputFile {
+ public:
+  InputFile() = default;
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  bool Open(const std::string& name);
+  // The size the file had when it was opened.
+  uint64_t Size() const { return size_bytes_; }
+  // Reads the first count bytes; false on an error or when the file ends before them.
+  bool ReadBlock(uint8_t* buffer, size_t count);
+
+ private:
+  int fd_ = -1;
+  uint64_t size_bytes_ = 0;
+};
+
+// Creates or replaces a file of the current directory with data. The data goes to a temporary
+// file beside it first, which replaces the destination only once all of it is written and flushed:
+// on any failure the old file stays as it was and no temporary file is left. False on failure.
+bool WriteFileReplacing(const std::string& name, const uint8_t* data, size_t count);
 
 }  // namespace maskedit

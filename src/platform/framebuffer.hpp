@@ -51,11 +51,17 @@ class Framebuffer {
   // The changed area since the last call, and forgets it.
   PixelRect TakeDirty();
   bool HasDirty() const { return !dirty_.Empty(); }
-  void MarkDirty(const PixelRect& rect) { dirty_.Unite(rect); }
+  void MarkDirty(const PixelRect& rect) {
+    dirty_.Unite(rect);
+    ++writes_;
+  }
+  // Changes with every write, so that a drawer can tell that nothing else drew since it last did.
+  uint64_t Writes() const { return writes_; }
 
  private:
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_{};
   PixelRect dirty_;
+  uint64_t writes_ = 0;
 };
 
 }  // namespace maskedit

@@ -2,7 +2,10 @@
 
 #include "platform/graphics.hpp"
 
+#include <string.h>  // memrchr
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -94,6 +97,38 @@ void PlotSlopedLine(Framebuffer& screen, Coord x1, Coord y1, Coord x2, Coord y2,
   }
 }
 
+// Positions in a row of pixels: the first in from..to-1 that holds `value` (or `to`), the last
+// in from..to-1 that holds it (or from - 1), and the first that holds anything else (or `to`).
+int FindByte(const uint8_t* row, int from, int to, uint8_t value) {
+  if (from >= to) return to;
+  const void* hit = std::memchr(row + from, value, static_cast<size_t>(to - from));
+  return hit == nullptr ? to : static_cast<int>(static_cast<const uint8_t*>(hit) - row);
+}
+
+int FindLastByte(const uint8_t* row, int from, int to, uint8_t value) {
+  if (from >= to) return from - 1;
+  const void* hit = memrchr(row + from, value, static_cast<size_t>(to - from));
+  return hit == nullptr ? from - 1 : static_cast<int>(static_cast<const uint8_t*>(hit) - row);
+}
+
+int FindOtherByte(const uint8_t* row, int from, int to, uint8_t value) {
+  // Eight pixels a step: a word of the row with each byte compared to `value` by exclusive or.
+  constexpr uint64_t kEveryByte = 0x0101010101010101u;
+  int x = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 8 <= to; x += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, row + x, sizeof word);
+      const uint64_t differing = word ^ (kEveryByte * value);
+      if (differing != 0) return x + std::countr_zero(differing) / 8;
+    }
+  }
+  for (; x < to; ++x) {
+    if (row[x] != value) return x;
+  }
+  return to;
+}
+
 }  // namespace
 
 void Painter::ClearDevice() {
@@ -171,41 +206,53 @@ void Painter::PutRow(int x, int y, std::span<const uint8_t> pixels) {
 }
 
 // A scanline fill over an explicit stack of seeds. Whether a pixel belongs to the region is
-// decided by a visited map and the pixel's colour before the fill reached it, never by the colour
-// painted: a fill colour or pattern that matches the region or the border must not stop or loop it.
+// decided by the map of reached pixels and the pixel's colour before the fill reached it, never
+// by the colour painted: a fill colour or pattern that matches the region or the border must not
+// stop or loop it. Each span filled is a whole run of non-border pixels between two border pixels
+// (or the screen's edges), so a run is either reached all through or not at all, and a run's
+// first pixel tells which.
 void Painter::FloodFill(int x, int y, uint8_t border) {
   const Coord start_x = Absolute(x, origin_x_);
   const Coord start_y = Absolute(y, origin_y_);
   if (start_x < 0 || start_x > kLastX || start_y < 0 || start_y > kLastY) return;
 
-  std::vector<bool> visited(static_cast<size_t>(kScreenWidth * kScreenHeight), false);
-  const auto index = [](int px, int py) { return static_cast<size_t>(py * kScreenWidth + px); };
-  const auto fillable = [&](int px, int py) {
-    return !visited[index(px, py)] && screen_.At(px, py) != border;
+  if (fill_reached_.empty()) fill_reached_.assign(size_t{kScreenWidth} * kScreenHeight, 0);
+  const auto reached = [this](int py) {
+    return &fill_reached_[static_cast<size_t>(py) * kScreenWidth];
   };
-
-  std::vector<std::pair<int, int>> seeds{{static_cast<int>(start_x), static_cast<int>(start_y)}};
-  while (!seeds.empty()) {
-    const auto [seed_x, row] = seeds.back();
-    seeds.pop_back();
-    if (!fillable(seed_x, row)) continue;
-    int left = seed_x;
-    int right = seed_x;
-    while (left > 0 && fillable(left - 1, row)) --left;
-    while (right < kLastX && fillable(right + 1, row)) ++right;
-    for (int px = left; px <= right; ++px) visited[index(px, row)] = true;
+  fill_seeds_.clear();
+  fill_spans_.clear();
+  fill_seeds_.push_back({static_cast<int>(start_y), static_cast<int>(start_x), 0});
+  while (!fill_seeds_.empty()) {
+    const int row = fill_seeds_.back().y;
+    const int seed_x = fill_seeds_.back().x1;
+    fill_seeds_.pop_back();
+    const uint8_t* pixels = screen_.Row(row);
+    if (reached(row)[seed_x] != 0 || pixels[seed_x] == border) continue;
+    const int left = FindLastByte(pixels, 0, seed_x, border) + 1;
+    const int right = FindByte(pixels, seed_x, kScreenWidth, border) - 1;
+    std::memset(reached(row) + left, 1, static_cast<size_t>(right - left + 1));
+    fill_spans_.push_back({row, left, right});
     FillPatternSpan(screen_, fill_pattern_, fill_colour_, row, left, right);
 
-    // One seed for each run of fillable pixels in the rows above and below the span.
+    // One seed for each run of the rows above and below that the span touches and the fill has
+    // not reached. Reached pixels may have been painted in the border colour, so a reached run
+    // can take several steps to pass; the runs not reached still show their own colours.
     for (const int next_row : {row - 1, row + 1}) {
       if (next_row < 0 || next_row > kLastY) continue;
-      bool in_run = false;
-      for (int px = left; px <= right; ++px) {
-        const bool open = fillable(px, next_row);
-        if (open && !in_run) seeds.emplace_back(px, next_row);
-        in_run = open;
+      const uint8_t* next = screen_.Row(next_row);
+      const uint8_t* next_reached = reached(next_row);
+      int px = left;
+      while (px <= right) {
+        px = FindOtherByte(next, px, right + 1, border);
+        if (px > right) break;
+        if (next_reached[px] == 0) fill_seeds_.push_back({next_row, px, 0});
+        px = FindByte(next, px, right + 1, border);
       }
     }
+  }
+  for (const FillSpanAt& span : fill_spans_) {
+    std::memset(reached(span.y) + span.x1, 0, static_cast<size_t>(span.x2 - span.x1 + 1));
   }
 }
 

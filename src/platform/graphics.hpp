@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framebuffer.hpp"
 
@@ -113,6 +114,17 @@ class Painter {
   int justify_v_ = kJustifyTop;
   int origin_x_ = 0;
   int origin_y_ = 0;
+  // Kept between flood fills so that a fill allocates nothing once these have grown: a map of
+  // the pixels the running fill has reached (all clear between fills), the spans it filled, by
+  // which the map is cleared again, and its stack of seeds.
+  struct FillSpanAt {
+    int y;
+    int x1;
+    int x2;
+  };
+  std::vector<uint8_t> fill_reached_;
+  std::vector<FillSpanAt> fill_spans_;
+  std::vector<FillSpanAt> fill_seeds_;
   // The stroked fonts tried so far by number; nullptr for one whose file could not be read, so
   // that it is not tried again.
   std::map<int, std::unique_ptr<StrokedFont>> stroked_fonts_;

@@ -1,6 +1,7 @@
 #include "platform/mouse_driver.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace maskedit {
 
@@ -41,20 +42,58 @@ int MouseDriver::IndexOf(uint16_t button_bit) {
   }
 }
 
+bool MouseDriver::ReadsDown(const Button& button, uint64_t now_us) {
+  if (button.train_start_us && now_us < *button.train_start_us + kTrainEndUs) {
+    const uint64_t since_us = now_us - *button.train_start_us;
+    return (since_us >= kTrainQuietUs && since_us < kTrainFirstHeldUs) ||
+           since_us >= kTrainReleasedUs;
+  }
+  return button.down || now_us < button.held_until_us;
+}
+
+// A second press closely after a short first one, at the same spot; a reshaped press is never
+// the first of another, so a triple click reshapes once.
+bool MouseDriver::IsSecondClick(const Button& left, uint64_t now_us) const {
+  return reshape_double_clicks && double_click_reader && left.released && !left.train_start_us &&
+         left.released_us - left.pressed_us <= kDoubleClickHoldUs &&
+         now_us - left.released_us <= kDoubleClickGapUs &&
+         std::abs(x - left.pressed_x) <= kDoubleClickRadiusPx &&
+         std::abs(y - left.pressed_y) <= kDoubleClickRadiusPx;
+}
+
 void MouseDriver::OnButtonPressed(uint16_t button_bit, uint64_t now_us) {
   const int index = IndexOf(button_bit);
   if (index < 0) return;
   Button& button = buttons_[static_cast<size_t>(index)];
+  const bool second_click = index == 0 && IsSecondClick(button, now_us);
+  // A press during a reshaped one is part of the same double-click.
+  const bool in_train = button.train_start_us && now_us < *button.train_start_us + kTrainEndUs;
   button.down = true;
   button.held_until_us = now_us + kMinimumHoldUs;
   button.spent = false;
+  button.pressed_us = now_us;
+  button.released = false;
+  button.pressed_x = x;
+  button.pressed_y = y;
+  if (!in_train)
+    button.train_start_us = second_click ? std::optional<uint64_t>(now_us) : std::nullopt;
 }
 
-void MouseDriver::OnButtonReleased(uint16_t button_bit) {
+void MouseDriver::OnButtonReleased(uint16_t button_bit, uint64_t now_us) {
   const int index = IndexOf(button_bit);
   if (index < 0) return;
   // A release only ends the hold; the hold itself was fixed at the press.
-  buttons_[static_cast<size_t>(index)].down = false;
+  Button& button = buttons_[static_cast<size_t>(index)];
+  button.down = false;
+  button.released = true;
+  button.released_us = now_us;
+}
+
+void MouseDriver::SetDoubleClickReader(bool reading) {
+  double_click_reader = reading;
+  if (!reading) {
+    for (Button& button : buttons_) button.train_start_us = std::nullopt;
+  }
 }
 
 bool MouseDriver::Update(uint64_t now_us) {
@@ -82,9 +121,17 @@ void MouseDriver::SpendHeldButtons() {
 
 std::optional<uint64_t> MouseDriver::NextChangeUs(uint64_t now_us) const {
   std::optional<uint64_t> next_us;
+  const auto consider = [&next_us, now_us](uint64_t at_us) {
+    if (at_us > now_us && (!next_us || at_us < *next_us)) next_us = at_us;
+  };
   for (const Button& button : buttons_) {
-    if (button.down || button.held_until_us <= now_us) continue;
-    if (!next_us || button.held_until_us < *next_us) next_us = button.held_until_us;
+    if (button.train_start_us) {
+      for (const uint64_t offset_us :
+           {kTrainQuietUs, kTrainFirstHeldUs, kTrainReleasedUs, kTrainEndUs}) {
+        consider(*button.train_start_us + offset_us);
+      }
+    }
+    if (!button.down) consider(button.held_until_us);
   }
   return next_us;
 }

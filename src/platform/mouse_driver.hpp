@@ -26,6 +26,27 @@ struct MouseDriver {
   // press reads as held until this long after the press.
   static constexpr uint64_t kMinimumHoldUs = 60'000;
 
+  // A reader that tells a double-click by sampling the button at fixed times after the first
+  // click (held at 10 ms, released at 100 ms, pressed again at 190 ms) misses most of a person's
+  // double-clicks: presses of 50 to 150 ms with gaps of 50 to 150 ms, whose second press may come
+  // after the last sample. Where the host's presses are a person's, a second left press that
+  // follows a short one closely at the same spot is therefore shown to such a reader as that
+  // sampling expects: released for kTrainQuietUs, so that a sampling begun at the first click
+  // ends seeing a single click, then held, released and held again in step with a sampling
+  // begun at its start. Afterwards the button reads as it is.
+  static constexpr uint64_t kDoubleClickHoldUs = 300'000;
+  static constexpr uint64_t kDoubleClickGapUs = 300'000;
+  static constexpr int kDoubleClickRadiusPx = 4;
+  static constexpr uint64_t kTrainQuietUs = 120'000;
+  static constexpr uint64_t kTrainFirstHeldUs = kTrainQuietUs + 50'000;
+  static constexpr uint64_t kTrainReleasedUs = kTrainQuietUs + 140'000;
+  static constexpr uint64_t kTrainEndUs = kTrainQuietUs + 260'000;
+
+  // Set by a host whose presses come from a person, not a script with exact times.
+  bool reshape_double_clicks = false;
+  // Set while a reader that samples for double-clicks runs.
+  bool double_click_reader = false;
+
   bool installed = true;
   uint16_t x = kScreenWidth / 2;
   uint16_t y = kScreenHeight / 2;
@@ -50,7 +71,9 @@ struct MouseDriver {
 
   // A button (one of the bits above) went down or up at now_us on the host's clock.
   void OnButtonPressed(uint16_t button_bit, uint64_t now_us);
-  void OnButtonReleased(uint16_t button_bit);
+  void OnButtonReleased(uint16_t button_bit, uint64_t now_us);
+  // Starts or ends a reader that samples for double-clicks; ending it ends any reshaping.
+  void SetDoubleClickReader(bool reading);
   // Brings `buttons` to what the buttons read at now_us; true when that changed.
   bool Update(uint64_t now_us);
   // The buttons held now read as released until they are let go: a window that takes over calls
@@ -66,10 +89,16 @@ struct MouseDriver {
     bool down = false;
     uint64_t held_until_us = 0;
     bool spent = false;
+    uint64_t pressed_us = 0;
+    uint64_t released_us = 0;
+    bool released = false;
+    int pressed_x = 0;
+    int pressed_y = 0;
+    // The start of a reshaped second press, while it lasts.
+    std::optional<uint64_t> train_start_us;
   };
-  bool ReadsDown(const Button& button, uint64_t now_us) const {
-    return button.down || now_us < button.held_until_us;
-  }
+  static bool ReadsDown(const Button& button, uint64_t now_us);
+  bool IsSecondClick(const Button& left, uint64_t now_us) const;
   static int IndexOf(uint16_t button_bit);
 
   std::array<Button, 3> buttons_{};

@@ -39,6 +39,9 @@ class Mouse {
   // A window that takes over calls this once it has been drawn: the buttons held now read as
   // released until they are let go, so the press that opened it does not act in it.
   void SpendHeldButtons() { driver_.SpendHeldButtons(); }
+  // A reader that samples the button for double-clicks says so while it runs, so that the
+  // driver can show it a person's double-click in the shape the sampling expects.
+  void SetDoubleClickReader(bool reading) { driver_.SetDoubleClickReader(reading); }
   // Busy-waits until the pointer is strictly inside the rectangle (WaitEnter) or outside it
   // (WaitLeave), or the left or right button alone is down.
   void WaitMouseEvent(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t mode);

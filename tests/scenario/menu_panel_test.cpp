@@ -78,6 +78,41 @@ TEST(MenuHighlightTest, MovesFromItemToItemAndGoesWhenThePointerLeaves) {
                      "left");
 }
 
+// The passes repeat at once while the pointer rests in the right margin or the bottom strip, or
+// while the right button is held; the highlight still follows the pointer there.
+TEST(MenuHighlightTest, FollowsThePointerWhilePassesRepeat) {
+  struct Step {
+    const char* script;
+    int x;
+    int y;
+    int highlighted_row;
+  };
+  const Step steps[] = {
+      {"move 150 92\nwait 100\nmove 245 92\n", 245, 92, ExpectedScreen::kNoHighlight},
+      {"move 150 102\n", 150, 102, 50},
+      {"down right\n", 150, 102, 50},
+      {"move 150 112\n", 150, 112, 60},
+      // 302 below the panel's top: its bottom strip.
+      {"move 150 352\n", 150, 352, ExpectedScreen::kNoHighlight},
+      {"up right\nmove 150 92\n", 150, 92, 40},
+      {"down right\nmove 245 92\n", 245, 92, ExpectedScreen::kNoHighlight},
+      {"up right\nmove 300 250\n", 300, 250, ExpectedScreen::kNoHighlight},
+  };
+  std::string script = OpenMenuAt(kMenuX, kMenuY);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    script += steps[i].script + std::string("wait 300\nshot step") + std::to_string(i) + ".png\n";
+  }
+  const ReplayRun run = RunReplay(script);
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const std::string name = "step" + std::to_string(i);
+    ExpectScreensEqual(
+        ReadShot(run.File(name + ".png")),
+        MenuOverGrid(kMenuX, kMenuY, steps[i].highlighted_row).Pointer(steps[i].x, steps[i].y),
+        name);
+  }
+}
+
 struct BandCase {
   const char* name;
   int dx;

@@ -1,9 +1,53 @@
 #include "platform/file_services.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/current_directory.hpp"
+#include "support/test_directory.hpp"
 
 namespace maskedit {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the test in its own empty directory, which the searches and the files below work in.
+class InScratchDirectory : public ::testing::Test {
+ protected:
+  static void MakeFile(const std::string& name, const std::string& content = "") {
+    test::WriteTextFile(name, content);
+  }
+
+  // The names a search yields, in its order.
+  static std::vector<std::string> Found(const std::string& pattern, uint8_t attr_mask) {
+    std::vector<std::string> names;
+    SearchRec rec;
+    for (int status = FindFirst(pattern, attr_mask, rec); status == 0; status = FindNext(rec)) {
+      names.push_back(rec.Name);
+    }
+    return names;
+  }
+
+  // The names left in the directory, sorted.
+  static std::vector<std::string> Entries() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  test::CurrentDirectory in_scratch_{test::TestDirectory()};
+};
 
 TEST(FSplit, SplitsDirectoryNameAndExtension) {
   struct Case {
@@ -34,6 +78,137 @@ TEST(FSplit, SplitsDirectoryNameAndExtension) {
     EXPECT_EQ(parts.name, c.name);
     EXPECT_EQ(parts.ext, c.ext);
   }
+}
+
+using FileSearch = InScratchDirectory;
+
+TEST_F(FileSearch, MatchesWithoutCaseSortsByNameAndSkipsHiddenAndSpecialEntries) {
+  for (const char* name :
+       {"b.ppf", "MASK.PPF", "a.Ppf", "c.ppfx", "x.pas", "y.AS", ".hidden.ppf", "noext"}) {
+    MakeFile(name);
+  }
+  fs::create_directory("Dir.ppf");
+  fs::create_directory("sub");
+  fs::create_directory(".git");
+  fs::create_symlink("b.ppf", "link.ppf");
+  fs::create_symlink("missing", "broken.ppf");
+  ASSERT_EQ(mkfifo("pipe.ppf", 0644), 0);
+
+  EXPECT_EQ(Found("*.ppf", kAttrArchive),
+            (std::vector<std::string>{"a.Ppf", "b.ppf", "link.ppf", "MASK.PPF"}));
+  EXPECT_EQ(Found("*.ppf", kAttrDirectory),
+            (std::vector<std::string>{"a.Ppf", "b.ppf", "Dir.ppf", "link.ppf", "MASK.PPF"}));
+  EXPECT_EQ(Found("*", kAttrDirectory),
+            (std::vector<std::string>{"a.Ppf", "b.ppf", "c.ppfx", "Dir.ppf", "link.ppf", "MASK.PPF",
+                                      "noext", "sub", "x.pas", "y.AS"}));
+  EXPECT_EQ(Found("?.p*", kAttrArchive),
+            (std::vector<std::string>{"a.Ppf", "b.ppf", "c.ppfx", "x.pas"}));
+  EXPECT_EQ(Found("*.as", kAttrArchive), (std::vector<std::string>{"y.AS"}));
+  EXPECT_EQ(Found("*.ppf", kAttrArchive | kAttrHidden),
+            (std::vector<std::string>{".hidden.ppf", "a.Ppf", "b.ppf", "link.ppf", "MASK.PPF"}));
+  SearchRec rec;
+  EXPECT_NE(FindFirst("*.none", kAttrArchive, rec), 0);
+}
+
+TEST_F(FileSearch, AttributesOfNamedEntries) {
+  MakeFile("file");
+  MakeFile(".dotfile");
+  fs::create_directory("dir");
+  fs::create_directory(".dotdir");
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
+  fs::create_symlink("missing", "broken");
+  EXPECT_EQ(GetFAttr("file"), kAttrArchive);
+  EXPECT_EQ(GetFAttr(".dotfile"), kAttrArchive | kAttrHidden);
+  EXPECT_EQ(GetFAttr("dir"), kAttrDirectory);
+  EXPECT_EQ(GetFAttr(".dotdir"), kAttrDirectory | kAttrHidden);
+  EXPECT_EQ(GetFAttr("pipe"), 0);
+  EXPECT_EQ(GetFAttr("broken"), 0);
+  EXPECT_EQ(GetFAttr("absent"), 0);
+  EXPECT_EQ(GetFAttr(""), 0);
+}
+
+using InputFileTest = InScratchDirectory;
+
+TEST_F(InputFileTest, ReadsARegularFileAndRefusesEverythingElseAtOnce) {
+  MakeFile("data", "abcdef");
+  InputFile file;
+  ASSERT_TRUE(file.Open("data"));
+  EXPECT_EQ(file.Size(), 6u);
+  uint8_t buffer[6] = {};
+  EXPECT_TRUE(file.ReadBlock(buffer, 6));
+  EXPECT_EQ(std::string(buffer, buffer + 6), "abcdef");
+
+  fs::create_directory("dir");
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
+  for (const char* name : {"dir", "pipe", "absent", ""}) {
+    SCOPED_TRACE(name);
+    InputFile other;
+    // A pipe with no writer would block a plain open for ever.
+    EXPECT_FALSE(other.Open(name));
+  }
+}
+
+TEST_F(InputFileTest, AFileThatShrankAfterOpeningFailsToRead) {
+  MakeFile("data", "abcdef");
+  InputFile file;
+  ASSERT_TRUE(file.Open("data"));
+  ASSERT_EQ(truncate("data", 3), 0);
+  uint8_t buffer[6] = {};
+  EXPECT_FALSE(file.ReadBlock(buffer, static_cast<size_t>(file.Size())));
+}
+
+using WriteFileReplacingTest = InScratchDirectory;
+
+bool WriteText(const std::string& name, const std::string& text) {
+  return WriteFileReplacing(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+TEST_F(WriteFileReplacingTest, CreatesAndReplacesLeavingNothingElse) {
+  ASSERT_TRUE(WriteText("out", "first"));
+  ASSERT_TRUE(WriteText("out", "second"));
+  EXPECT_EQ(test::ReadTextFile("out"), "second");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"out"}));
+  // Created with the permissions any new file gets.
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(fs::status("out").permissions(), static_cast<fs::perms>(0666 & ~mask) & fs::perms::all);
+}
+
+TEST_F(WriteFileReplacingTest, ADirectoryOfThatNameStaysAndNoTemporaryIsLeft) {
+  fs::create_directory("out");
+  MakeFile("out/inner", "kept");
+  EXPECT_FALSE(WriteText("out", "data"));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"out"}));
+  EXPECT_EQ(test::ReadTextFile("out/inner"), "kept");
+  EXPECT_FALSE(WriteText("", "data"));
+}
+
+// In a directory the writer may not change, the old file stays as it was. The superuser may
+// write anywhere, so the write is tried as an ordinary user in a child process.
+TEST_F(WriteFileReplacingTest, AReadOnlyDirectoryKeepsTheOldFile) {
+  fs::create_directory("locked");
+  MakeFile("locked/out", "old");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    if (chdir("locked") != 0) _exit(4);
+    _exit(WriteText("out", "new") ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  fs::permissions("locked", fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written anyway; 3, 4: the child could not set up";
+  EXPECT_EQ(test::ReadTextFile("locked/out"), "old");
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator("locked")) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, (std::vector<std::string>{"out"}));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace maskedit {
 namespace {
@@ -15,7 +18,7 @@ constexpr uint16_t kMiddle = 4;
 class MouseDriverButtonsTest : public testing::Test {
  protected:
   void Press(uint16_t bit, uint64_t ms) { driver.OnButtonPressed(bit, ms * 1000); }
-  void Release(uint16_t bit) { driver.OnButtonReleased(bit); }
+  void Release(uint16_t bit, uint64_t ms = 0) { driver.OnButtonReleased(bit, ms * 1000); }
   uint16_t ReadAt(uint64_t ms) {
     driver.Update(ms * 1000);
     return driver.buttons;
@@ -110,6 +113,164 @@ TEST_F(MouseDriverButtonsTest, SpendingLeavesOtherButtonsPressedLaterCounting) {
   EXPECT_EQ(ReadAt(1040), kLeft);
   Press(kRight, 1050);
   EXPECT_EQ(ReadAt(1050), kLeft | kRight);
+}
+
+// A left press and its release, in milliseconds, at (x, y).
+struct Press {
+  uint64_t down_ms;
+  uint64_t up_ms;
+  int x = 100;
+  int y = 100;
+};
+
+// Reads the driver as the file dialog does, polling every millisecond: whenever the left button
+// reads held, it is sampled 10, 100 and 190 ms later, and a sampling that sees it held, released
+// and held again is a double-click. Returns how many samplings saw one.
+int DoubleClicksSeen(MouseDriver& driver, const std::vector<Press>& presses, uint64_t until_ms) {
+  struct Event {
+    uint64_t at_ms;
+    bool down;
+    const Press* press;
+  };
+  std::vector<Event> events;
+  for (const Press& press : presses) {
+    events.push_back({press.down_ms, true, &press});
+    events.push_back({press.up_ms, false, &press});
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const Event& a, const Event& b) { return a.at_ms < b.at_ms; });
+  size_t next = 0;
+  const auto read_at = [&](uint64_t ms) {
+    for (; next < events.size() && events[next].at_ms <= ms; ++next) {
+      const Event& event = events[next];
+      driver.MoveTo(event.press->x, event.press->y);
+      if (event.down) {
+        driver.OnButtonPressed(kLeft, event.at_ms * 1000);
+      } else {
+        driver.OnButtonReleased(kLeft, event.at_ms * 1000);
+      }
+    }
+    driver.Update(ms * 1000);
+    return driver.buttons;
+  };
+  int seen = 0;
+  for (uint64_t ms = 0; ms < until_ms; ++ms) {
+    if (read_at(ms) != kLeft) continue;
+    const bool held = read_at(ms + 10) == kLeft;
+    const bool released = read_at(ms + 100) == 0;
+    const bool pressed_again = read_at(ms + 190) == kLeft;
+    if (held && released && pressed_again) ++seen;
+    ms += 190;
+  }
+  return seen;
+}
+
+struct PersonTiming {
+  uint64_t first_hold_ms;
+  uint64_t gap_ms;
+  uint64_t second_hold_ms;
+};
+
+class PersonDoubleClickTest : public ::testing::TestWithParam<PersonTiming> {
+ protected:
+  std::vector<Press> DoubleClick() const {
+    const PersonTiming& t = GetParam();
+    const uint64_t second_ms = 1000 + t.first_hold_ms + t.gap_ms;
+    return {{1000, 1000 + t.first_hold_ms}, {second_ms, second_ms + t.second_hold_ms}};
+  }
+};
+
+// Where the presses are a person's, every double-click of 50 to 150 ms presses and gaps is seen,
+// exactly once; a single click of the same lengths never is.
+TEST_P(PersonDoubleClickTest, IsSeenOnceWhereThePressesAreAPersons) {
+  MouseDriver driver;
+  driver.reshape_double_clicks = true;
+  driver.SetDoubleClickReader(true);
+  EXPECT_EQ(DoubleClicksSeen(driver, DoubleClick(), 3000), 1);
+  MouseDriver single;
+  single.reshape_double_clicks = true;
+  single.SetDoubleClickReader(true);
+  EXPECT_EQ(DoubleClicksSeen(single, {DoubleClick()[0]}, 3000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, PersonDoubleClickTest,
+                         ::testing::Values(PersonTiming{50, 50, 50}, PersonTiming{50, 150, 150},
+                                           PersonTiming{100, 100, 100}, PersonTiming{150, 50, 50},
+                                           PersonTiming{150, 150, 150}, PersonTiming{80, 120, 60},
+                                           PersonTiming{150, 50, 150}, PersonTiming{50, 90, 100}),
+                         [](const ::testing::TestParamInfo<PersonTiming>& param) {
+                           return std::to_string(param.param.first_hold_ms) + "_" +
+                                  std::to_string(param.param.gap_ms) + "_" +
+                                  std::to_string(param.param.second_hold_ms);
+                         });
+
+// A script's exact presses, or a reader that does not sample, see the buttons as they are.
+TEST(DoubleClickReshaping, OnlyForAPersonsPressesAndASamplingReader) {
+  const std::vector<Press> slow{{1000, 1150}, {1300, 1450}};
+  MouseDriver exact;
+  exact.SetDoubleClickReader(true);
+  EXPECT_EQ(DoubleClicksSeen(exact, slow, 3000), 0);
+  // The sampling's own timing still works exactly.
+  MouseDriver sampled;
+  sampled.SetDoubleClickReader(true);
+  EXPECT_EQ(DoubleClicksSeen(sampled, {{1000, 1050}, {1140, 1240}}, 3000), 1);
+
+  MouseDriver no_reader;
+  no_reader.reshape_double_clicks = true;
+  no_reader.MoveTo(100, 100);
+  no_reader.OnButtonPressed(kLeft, 1'000'000);
+  no_reader.OnButtonReleased(kLeft, 1'100'000);
+  no_reader.OnButtonPressed(kLeft, 1'200'000);
+  no_reader.Update(1'200'000);
+  EXPECT_EQ(no_reader.buttons, kLeft);
+}
+
+// A second press that is no double-click's reads held at once.
+TEST(DoubleClickReshaping, NotForPressesApartOrLongOnes) {
+  struct Case {
+    const char* name;
+    Press first;
+    Press second;
+  };
+  for (const Case& c : {Case{"FivePixelsApart", {1000, 1100}, {1200, 1300, 105, 100}},
+                        Case{"FirstHeld400", {1000, 1400}, {1500, 1600}},
+                        Case{"Gap400", {1000, 1100}, {1500, 1600}}}) {
+    SCOPED_TRACE(c.name);
+    MouseDriver driver;
+    driver.reshape_double_clicks = true;
+    driver.SetDoubleClickReader(true);
+    for (const Press& press : {c.first, c.second}) {
+      driver.MoveTo(press.x, press.y);
+      driver.OnButtonPressed(kLeft, press.down_ms * 1000);
+      driver.Update(press.down_ms * 1000 + 10'000);
+      EXPECT_EQ(driver.buttons, kLeft);
+      driver.OnButtonReleased(kLeft, press.up_ms * 1000);
+    }
+  }
+}
+
+// A triple click is one double-click: the third press falls within the reshaped second.
+TEST(DoubleClickReshaping, TripleClickIsOneDoubleClick) {
+  MouseDriver driver;
+  driver.reshape_double_clicks = true;
+  driver.SetDoubleClickReader(true);
+  EXPECT_EQ(DoubleClicksSeen(driver, {{1000, 1080}, {1160, 1240}, {1320, 1400}}, 4000), 1);
+}
+
+// Ending the reader ends a reshaped press at once: the button reads as it is.
+TEST(DoubleClickReshaping, EndsWithTheReader) {
+  MouseDriver driver;
+  driver.reshape_double_clicks = true;
+  driver.SetDoubleClickReader(true);
+  driver.OnButtonPressed(kLeft, 1'000'000);
+  driver.OnButtonReleased(kLeft, 1'100'000);
+  driver.OnButtonPressed(kLeft, 1'200'000);
+  driver.Update(1'210'000);
+  EXPECT_EQ(driver.buttons, 0);
+  EXPECT_EQ(driver.NextChangeUs(1'210'000), 1'200'000 + MouseDriver::kTrainQuietUs);
+  driver.SetDoubleClickReader(false);
+  driver.Update(1'220'000);
+  EXPECT_EQ(driver.buttons, kLeft);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,9 @@ using PixelRule = std::function<uint8_t(int x, int y)>;
       const int got = screen.At(x, y);
       if (want == got) continue;
       if (mismatches++ == 0) {
-        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(got) +
-                ", expected " + std::to_string(want);
+        std::ostringstream where;
+        where << "(" << x << ", " << y << ") is " << got << ", expected " << want;
+        first = where.str();
       }
     }
   }
@@ -484,6 +487,55 @@ TEST_F(PainterFloodFill, FillsOnceWhenItsColourMatchesTheBorderOrTheRegion) {
       if (OnOutline(x, y, 10, 10, 30, 20)) return kWhite;
       return x <= 60 && y <= 40 ? kLightGrey : kBlack;
     }));
+  }
+}
+
+// Random screens, half their pixels border, filled one after another by the same painter (whose
+// map of reached pixels must be clear again after each fill), against a plain four-neighbour
+// search over the colours as they were before each fill.
+TEST(PainterFloodFillRandom, MatchesAPlainSearchFillAfterFill) {
+  std::mt19937 random(12345);
+  auto canvas = std::make_unique<Canvas>();
+  Framebuffer& screen = canvas->screen;
+  Painter& painter = canvas->painter;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const uint8_t border = round % 3 == 0 ? kBlack : kWhite;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        // Long runs in some rounds, single pixels in others.
+        const bool wall =
+            round % 2 == 0 ? random() % 100 < 45 : (x / 7 + y) % 5 == 0 || random() % 100 < 8;
+        screen.Plot(x, y, wall ? border : static_cast<uint8_t>(random() % 16));
+      }
+    }
+    const FillPattern& pattern = round % 4 < 2 ? CheckerPattern : SolidPattern;
+    const uint8_t colour = round % 4 == 1 ? border : static_cast<uint8_t>(random() % 16);
+    const int seed_x = static_cast<int>(random() % kScreenWidth);
+    const int seed_y = static_cast<int>(random() % kScreenHeight);
+
+    std::vector<uint8_t> expected(screen.Pixels().begin(), screen.Pixels().end());
+    std::vector<bool> reached(expected.size(), false);
+    std::vector<std::pair<int, int>> stack;
+    if (screen.At(seed_x, seed_y) != border) stack.emplace_back(seed_x, seed_y);
+    while (!stack.empty()) {
+      const auto [x, y] = stack.back();
+      stack.pop_back();
+      const auto at = static_cast<size_t>(y * kScreenWidth + x);
+      if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight || reached[at] ||
+          screen.At(x, y) == border) {
+        continue;
+      }
+      reached[at] = true;
+      const bool set = (pattern[static_cast<size_t>(y & 7)] & (0x80u >> (x & 7))) != 0;
+      expected[at] = set ? colour : uint8_t{kBlack};
+      stack.insert(stack.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+    }
+
+    painter.SetFillPattern(pattern, colour);
+    painter.FloodFill(seed_x, seed_y, border);
+    ASSERT_TRUE(ScreenIs(
+        screen, [&](int x, int y) { return expected[static_cast<size_t>(y * kScreenWidth + x)]; }));
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/framebuffer.hpp"
@@ -197,6 +200,85 @@ TEST(ConvertRectTest, TwentyFourBitPixelsKeepTheirNeighbours) {
   }
   EXPECT_EQ(pixels[12], 0xEE);
 }
+
+// Every path, scale and pixel size against a plain per-pixel reference, on random screens (index
+// bytes beyond 15 included) and random rectangles and window placements, cut edges among them.
+class ConvertRectPathTest : public ::testing::TestWithParam<std::tuple<ConversionPath, int, int>> {
+};
+
+TEST_P(ConvertRectPathTest, MatchesAPlainPerPixelReference) {
+  const auto [path, scale, bytes] = GetParam();
+  if (!ProcessorRuns(path)) GTEST_SKIP() << "this processor lacks the path";
+  std::mt19937 random(static_cast<unsigned>(scale * 10 + bytes));
+  std::vector<uint8_t> indices(kScreenWidth * kScreenHeight);
+  for (uint8_t& index : indices) index = static_cast<uint8_t>(random());
+  ColourTable colours{};
+  for (uint32_t& colour : colours) colour = static_cast<uint32_t>(random());
+  const uint32_t value_mask = bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1;
+  constexpr uint8_t kFill = 0xEE;
+
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    // Mostly a window too small or too large for the picture, offset either way.
+    const int width = 40 + static_cast<int>(random() % 700);
+    const int height = 20 + static_cast<int>(random() % 100);
+    const int pitch = width * bytes + static_cast<int>(random() % 8);
+    std::vector<uint8_t> pixels(static_cast<size_t>(pitch * height) + 4, kFill);
+    const PixelTarget target{pixels.data(), pitch, width, height, bytes};
+    const ViewTransform view{scale, static_cast<int>(random() % 200) - 150 * scale,
+                             static_cast<int>(random() % 60) - 30 * scale};
+    const int x1 = static_cast<int>(random() % 300);
+    const int y1 = static_cast<int>(random() % 40);
+    const PixelRect rect{x1, y1, x1 + static_cast<int>(random() % 340),
+                         y1 + static_cast<int>(random() % 30)};
+    ConvertRect(indices.data(), rect, colours, view, target, path);
+
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        // The screen pixel this window pixel shows, by floor division.
+        const int sx = (x - view.offset_x) >= 0 ? (x - view.offset_x) / scale : -1;
+        const int sy = (y - view.offset_y) >= 0 ? (y - view.offset_y) / scale : -1;
+        const bool inside = sx >= rect.x1 && sx <= rect.x2 && sy >= rect.y1 && sy <= rect.y2 &&
+                            sx < kScreenWidth && sy < kScreenHeight;
+        uint32_t got = 0;
+        std::memcpy(&got, &pixels[static_cast<size_t>(y * pitch + x * bytes)],
+                    static_cast<size_t>(bytes));
+        const uint32_t want =
+            inside ? colours[indices[static_cast<size_t>(sy * kScreenWidth + sx)] & 15] & value_mask
+                   : (0xEEEEEEEEu & value_mask);
+        ASSERT_EQ(got, want) << "window pixel " << x << "," << y;
+      }
+    }
+    // Past the last row's last pixel nothing is written.
+    for (size_t i = static_cast<size_t>((height - 1) * pitch + width * bytes); i < pixels.size();
+         ++i) {
+      ASSERT_EQ(pixels[i], kFill) << "byte " << i;
+    }
+  }
+}
+
+std::string PathName(ConversionPath path) {
+  switch (path) {
+    case ConversionPath::kPortable:
+      return "Portable";
+    case ConversionPath::kSsse3:
+      return "Ssse3";
+    case ConversionPath::kAvx2:
+      return "Avx2";
+  }
+  return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PathsScalesAndPixelSizes, ConvertRectPathTest,
+    ::testing::Combine(::testing::Values(ConversionPath::kPortable, ConversionPath::kSsse3,
+                                         ConversionPath::kAvx2),
+                       ::testing::Values(1, 2, 3, 4, 5, 9), ::testing::Values(1, 2, 3, 4)),
+    [](const ::testing::TestParamInfo<ConvertRectPathTest::ParamType>& case_info) {
+      return PathName(std::get<0>(case_info.param)) + "Scale" +
+             std::to_string(std::get<1>(case_info.param)) + "Bytes" +
+             std::to_string(std::get<2>(case_info.param));
+    });
 
 }  // namespace
 }  // namespace maskedit

@@ -19,6 +19,7 @@ exit_item=377
 question_face="545 265"
 menu_face="243 195"
 number_box_face="273 197"
+structure_face="445 315"
 
 # click_for HOLD X Y: a left click at (X, Y) held HOLD seconds; "0" is an instant click.
 click_for() {
@@ -95,9 +96,14 @@ for hold in 0 0.1 0.2; do
   expect_pixel 35 35 0000aa "hold $hold: numbered cell"
   stays $number_box_face 000000 "hold $hold: after the number box"
 
-  # Save's shortcuts keep the editor running.
-  xdotool key F2 ctrl+s
-  sleep 0.5
+  # Save's shortcuts ask for the structure while no destination is remembered; cancelled, the
+  # editor goes on.
+  for shortcut in F2 ctrl+s; do
+    xdotool key $shortcut
+    expect_pixel $structure_face aaaaaa "hold $hold: $shortcut asks for the structure"
+    click_for "$hold" 395 295
+    expect_pixel $structure_face 000000 "hold $hold: $shortcut cancelled"
+  done
   kill -0 "$EDITOR_PID" 2>/dev/null || fail "hold $hold: F2 or Ctrl+S ended the editor"
 
   # Exit Program ends it at the first click.

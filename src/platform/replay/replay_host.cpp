@@ -30,7 +30,7 @@ void ReplayHost::Apply(const ReplayCommand& command) {
       mouse.OnButtonPressed(command.button, command.at_us);
       break;
     case ReplayAction::kButtonUp:
-      mouse.OnButtonReleased(command.button);
+      mouse.OnButtonReleased(command.button, command.at_us);
       break;
     case ReplayAction::kKeys:
       for (const uint8_t code : command.codes) devices_.keys.Push(code);

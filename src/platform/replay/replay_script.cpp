@@ -95,7 +95,16 @@ class ScriptParser {
     throw ReplayScriptError(line_number_, what);
   }
 
-  static std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+  // Appended piece by piece: GCC 12 at -O3 misreads `"'" + std::string(word)` as an overlapping
+  // copy and stops a -Werror build with a false -Wrestrict.
+  static std::string Quoted(std::string_view word) {
+    std::string quoted;
+    quoted.reserve(word.size() + 2);
+    quoted += '\'';
+    quoted += word;
+    quoted += '\'';
+    return quoted;
+  }
 
   void Expect(const std::vector<std::string_view>& args, size_t count,
               const std::string& usage) const {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +56,22 @@ bool IsHeadlessDriver(const char* driver) {
          std::strcmp(driver, "dummy") == 0;
 }
 
+// How long a display that refused the connection is given before the one more try.
+constexpr uint32_t kDisplayRetryDelayMs = 500;
+
+bool DisplayNamed() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+std::string SdlError() {
+  const char* error = SDL_GetError();
+  return error != nullptr && *error != '\0' ? error : "SDL gave no reason";
+}
+
 }  // namespace
 
 SdlHost::SdlHost(Devices& devices, std::string title)
@@ -60,6 +79,8 @@ SdlHost::SdlHost(Devices& devices, std::string title)
   // Read once, when the first window surface is made: without it the surface is quietly backed
   // by a software-rendered OpenGL context that costs a large share of a core.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window's presses are a person's, whose double-clicks a fixed sampling would miss.
+  devices_.mouse.reshape_double_clicks = true;
 }
 
 SdlHost::~SdlHost() {
@@ -76,8 +97,30 @@ bool SdlHost::MouseInstalled() {
 
 bool SdlHost::OpenGraphics() {
   if (window_ != nullptr) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+  std::string reason;
+  if (TryOpenGraphics(reason)) return true;
+  // SDL reports a display that refused the connection for a moment (as a loaded server may) just
+  // as it reports none at all; only the environment tells them apart. Where a display is named,
+  // one more try is worth a short wait.
+  if (DisplayNamed()) {
+    std::cerr << "maskedit: cannot open a window (" << reason << "); trying once more\n";
+    SDL_Delay(kDisplayRetryDelayMs);
+    if (TryOpenGraphics(reason)) return true;
+  }
+  std::cerr << "maskedit: cannot open a window: " << reason << '\n';
+  return false;
+}
+
+bool SdlHost::TryOpenGraphics(std::string& reason) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    reason = SdlError();
+    return false;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); IsHeadlessDriver(driver)) {
+    // SDL falls back to these without saying why the real drivers failed.
+    const char* display = std::getenv("DISPLAY");
+    reason = std::string("no display reached (DISPLAY=") + (display != nullptr ? display : "") +
+             "), only SDL's invisible \"" + (driver != nullptr ? driver : "") + "\" video driver";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -87,6 +130,7 @@ bool SdlHost::OpenGraphics() {
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
+    reason = SdlError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -202,7 +246,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
         devices_.mouse.OnButtonPressed(bit, at_ms * 1000);
         if (recorder_ != nullptr) recorder_->ButtonDown(at_ms, bit);
       } else {
-        devices_.mouse.OnButtonReleased(bit);
+        devices_.mouse.OnButtonReleased(bit, at_ms * 1000);
         if (recorder_ != nullptr) recorder_->ButtonUp(at_ms, bit);
       }
       break;

@@ -42,6 +42,8 @@ class SdlHost final : public Host {
   void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
  private:
+  // One attempt at a window; on failure `reason` says why.
+  bool TryOpenGraphics(std::string& reason);
   // Handles the waiting events, first waiting up to wait_ms for one; true when any came.
   bool TakeEvents(uint32_t wait_ms);
   void HandleEvent(const SDL_Event& event);

@@ -4,8 +4,14 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/sdl/vector_lookup.hpp"
+
 namespace maskedit {
 namespace {
+
+// Screen pixels a row needs for the vector lookup: shorter spans, such as the pointer's, are not
+// worth setting its tables up for.
+constexpr int kShortestVectorSpan = 64;
 
 // Stores the low kBytes bytes of a pixel value the way the surface keeps them.
 template <int kBytes>
@@ -34,15 +40,42 @@ void ConvertSpan(const uint8_t* source, const ColourTable& colours, const ViewTr
   }
 }
 
+// One row of 32-bit pixels with the processor's vector lookup: the whole scaled pixels in the
+// middle, and whatever it leaves (a cut scaled pixel at either end, a short tail) plainly.
+void ConvertSpanVector(ConversionPath path, const uint8_t* source, const ColourTable& colours,
+                       const ViewTransform& view, int x_first, int x_last, uint8_t* row) {
+  const int scale = view.scale;
+  const int cut = (x_first - view.offset_x) % scale;
+  const int whole_x = cut == 0 ? x_first : x_first + scale - cut;
+  const int blocks = (x_last + 1 - whole_x) / scale;
+  const uint8_t* from = source + (whole_x - view.offset_x) / scale;
+  uint8_t* to = row + static_cast<ptrdiff_t>(whole_x) * 4;
+  int done = 0;
+  if (blocks >= kShortestVectorSpan) {
+    done = path == ConversionPath::kAvx2 ? LookupRowAvx2(from, blocks, scale, colours, to)
+                                         : LookupRowSsse3(from, blocks, scale, colours, to);
+  }
+  if (done == 0) {
+    ConvertSpan<4>(source, colours, view, x_first, x_last, row);
+    return;
+  }
+  if (whole_x > x_first) ConvertSpan<4>(source, colours, view, x_first, whole_x - 1, row);
+  const int after = whole_x + done * scale;
+  if (after <= x_last) ConvertSpan<4>(source, colours, view, after, x_last, row);
+}
+
 template <int kBytes>
 WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
-                         const ViewTransform& view, const PixelTarget& target) {
+                         const ViewTransform& view, const PixelTarget& target,
+                         ConversionPath path) {
   const int x_first = std::max(0, view.offset_x + rect.x1 * view.scale);
   const int x_last = std::min(target.width_px - 1, view.offset_x + (rect.x2 + 1) * view.scale - 1);
   const int y_first = std::max(0, view.offset_y + rect.y1 * view.scale);
   const int y_last = std::min(target.height_px - 1, view.offset_y + (rect.y2 + 1) * view.scale - 1);
   if (x_last < x_first || y_last < y_first) return WindowRect{};
   const auto span_bytes = static_cast<size_t>((x_last - x_first + 1) * kBytes);
+  const bool vector = kBytes == 4 && path != ConversionPath::kPortable &&
+                      rect.x2 - rect.x1 + 1 >= kShortestVectorSpan;
   const uint8_t* previous_row = nullptr;
   for (int y = y_first; y <= y_last; ++y) {
     uint8_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch_bytes;
@@ -50,8 +83,12 @@ WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const Co
     if (previous_row != nullptr && (y - view.offset_y) % view.scale != 0) {
       std::memcpy(row + x_first * kBytes, previous_row + x_first * kBytes, span_bytes);
     } else {
-      const int screen_y = (y - view.offset_y) / view.scale;
-      ConvertSpan<kBytes>(indices + screen_y * kScreenWidth, colours, view, x_first, x_last, row);
+      const uint8_t* source = indices + ((y - view.offset_y) / view.scale) * kScreenWidth;
+      if (vector) {
+        ConvertSpanVector(path, source, colours, view, x_first, x_last, row);
+      } else {
+        ConvertSpan<kBytes>(source, colours, view, x_first, x_last, row);
+      }
     }
     previous_row = row;
   }
@@ -60,19 +97,41 @@ WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const Co
 
 }  // namespace
 
+bool ProcessorRuns(ConversionPath path) {
+  switch (path) {
+    case ConversionPath::kPortable:
+      return true;
+    case ConversionPath::kSsse3:
+      return ProcessorHasSsse3();
+    case ConversionPath::kAvx2:
+      return ProcessorHasAvx2();
+  }
+  return false;
+}
+
+ConversionPath FastestConversionPath() {
+  static const ConversionPath fastest = ProcessorRuns(ConversionPath::kAvx2) ? ConversionPath::kAvx2
+                                        : ProcessorRuns(ConversionPath::kSsse3)
+                                            ? ConversionPath::kSsse3
+                                            : ConversionPath::kPortable;
+  return fastest;
+}
+
 WindowRect ConvertRect(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
-                       const ViewTransform& view, const PixelTarget& target) {
+                       const ViewTransform& view, const PixelTarget& target, ConversionPath path) {
   const PixelRect clipped = rect.ClippedToScreen();
   if (clipped.Empty()) return WindowRect{};
+  // A path the processor lacks would stop the program on an illegal instruction.
+  if (!ProcessorRuns(path)) path = ConversionPath::kPortable;
   switch (target.bytes_per_pixel) {
     case 1:
-      return ConvertRectAs<1>(indices, clipped, colours, view, target);
+      return ConvertRectAs<1>(indices, clipped, colours, view, target, path);
     case 2:
-      return ConvertRectAs<2>(indices, clipped, colours, view, target);
+      return ConvertRectAs<2>(indices, clipped, colours, view, target, path);
     case 3:
-      return ConvertRectAs<3>(indices, clipped, colours, view, target);
+      return ConvertRectAs<3>(indices, clipped, colours, view, target, path);
     case 4:
-      return ConvertRectAs<4>(indices, clipped, colours, view, target);
+      return ConvertRectAs<4>(indices, clipped, colours, view, target, path);
     default:
       return WindowRect{};
   }

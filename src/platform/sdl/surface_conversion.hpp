@@ -29,10 +29,21 @@ struct WindowRect {
   int h = 0;
 };
 
+// How rows of 32-bit pixels are converted: by plain code, which every processor runs, or with
+// the vector instructions of the processor (each path converts exactly as the plain one does).
+enum class ConversionPath { kPortable, kSsse3, kAvx2 };
+
+// The fastest path this processor runs, found once.
+ConversionPath FastestConversionPath();
+// Whether this processor runs `path`.
+bool ProcessorRuns(ConversionPath path);
+
 // Converts the screen rectangle `rect` of `indices` (640 by 480 colour indices) into the target
 // through `view`, each pixel becoming a scale by scale square; whatever falls outside the target
-// is cut off. Returns the window pixels written (w or h is 0 when none were).
+// is cut off. Returns the window pixels written (w or h is 0 when none were). Pixels of fewer
+// than 4 bytes always take the plain path.
 WindowRect ConvertRect(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
-                       const ViewTransform& view, const PixelTarget& target);
+                       const ViewTransform& view, const PixelTarget& target,
+                       ConversionPath path = FastestConversionPath());
 
 }  // namespace maskedit

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The object commands with a person's presses (150 ms) in the real window: a name given through
+# the list and its label box, an object shown in yellow until the next click (not the click that
+# chose it), and the true-size view left with a key that does not end the editor.
+# Usage: objects_test.sh PATH_TO_MASKEDIT OUTPUT_DIR
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh"
+binary=$1
+mkdir -p "$2"
+
+hold=0.15
+menu_x=150
+number_item=212
+name_item=203
+show_item=252
+true_view_item=276
+menu_face="243 195"
+
+click_for() {
+  xdotool mousemove --window "$EDITOR_WINDOW" "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep $hold
+  xdotool mouseup 1
+}
+
+open_menu() {
+  xdotool mousemove --window "$EDITOR_WINDOW" 100 100
+  sleep 0.1
+  xdotool click 3
+  expect_pixel $menu_face aaaaaa "menu open"
+}
+
+stays() {
+  local round
+  for round in 1 2 3 4 5 6; do
+    pixel_is $1 $2 "$3" || fail "$4: pixel ($1, $2) became $(window_pixels $1 $2 1)"
+    sleep 0.1
+  done
+}
+
+start_xvfb 1024x768
+start_editor "$binary" "$2/objects"
+expect_grid_row 5 5 1 0
+
+# Object 1 in columns 2 to 5 of rows 2 to 5.
+xdotool mousemove --window "$EDITOR_WINDOW" 25 25
+sleep 0.1
+xdotool mousedown 1
+for step in 35 45 55 65; do
+  sleep 0.1
+  xdotool mousemove --window "$EDITOR_WINDOW" "$step" "$step"
+done
+sleep 0.2
+xdotool mouseup 1
+open_menu
+click_for $menu_x $number_item
+expect_pixel 160 180 aaaaaa "number box"
+xdotool key Return
+expect_pixel 35 35 0000aa "numbered cell"
+
+# The list at (100, 10): its first row is the object's placeholder; its label box at (200, 50).
+open_menu
+click_for $menu_x $name_item
+expect_pixel 415 225 aaaaaa "name list"
+click_for 200 42
+expect_pixel 485 125 aaaaaa "label box"
+stays 485 125 aaaaaa "label box after the click that opened it"
+xdotool type abc
+xdotool key Return
+expect_pixel 415 225 aaaaaa "name list again"
+stays 415 225 aaaaaa "name list after the label"
+click_for 381 70
+expect_pixel 415 225 000000 "list closed by Ok"
+expect_pixel 35 35 0000aa "cell after the list"
+
+# Show Object: the list at (100, 100), the object in yellow until a click of its own.
+open_menu
+click_for $menu_x $show_item
+expect_pixel 415 315 aaaaaa "show list"
+click_for 200 132
+expect_pixel 35 35 ffff55 "object shown"
+stays 35 35 ffff55 "object after the click that chose it"
+click_for 400 400
+expect_pixel 35 35 0000aa "highlight ended"
+
+# True View: after its notice the mask at true size, until a key.
+open_menu
+click_for $menu_x $true_view_item
+sleep 2.5
+pixel_is 35 35 0000aa && fail "the true-size view did not show"
+xdotool key x
+expect_pixel 35 35 0000aa "grid after the true-size view"
+sleep 0.5
+kill -0 "$EDITOR_PID" 2>/dev/null || fail "the key that left the true-size view ended the editor"
+
+xdotool key q
+wait_editor_exit 10
+((EDITOR_STATUS == 0)) || fail "exit code $EDITOR_STATUS"
+echo "PASS"
