@@ -68,6 +68,8 @@ TEST(ReplayRecorderTest, ARecordingPlaysBackTheSameInputAtTheSameTimes) {
       At(900, ReplayCommand::Close()),
   };
   EXPECT_EQ(script.commands, expected) << out.str();
+  // Played as a person's input, as the window read it.
+  EXPECT_TRUE(script.recorded);
   // The last wait runs past the end, a millisecond more for the clock's rounding.
   EXPECT_EQ(script.end_us, 1'001'000u);
 }

@@ -67,6 +67,7 @@ TEST_P(ReplayScriptGoodTest, ParsesIntoTimedCommands) {
   EXPECT_EQ(script.end_us, good.end_us);
   EXPECT_FALSE(script.no_mouse);
   EXPECT_FALSE(script.no_graphics);
+  EXPECT_FALSE(script.recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,9 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodScript{"move 1 2\r\nwait 3\r\n", {Move(1, 2)}, 3000}, GoodScript{"", {}}));
 
 TEST(ReplayScriptTest, StartUpFailuresAreFlagsBeforeTheFirstWait) {
-  const ReplayScript script = ParseReplayScript("# setup\nnomouse\nmove 1 1\nnographics\nwait 5");
+  const ReplayScript script =
+      ParseReplayScript("# setup\nnomouse\nmove 1 1\nnographics\nrecorded\nwait 5");
   EXPECT_TRUE(script.no_mouse);
   EXPECT_TRUE(script.no_graphics);
+  EXPECT_TRUE(script.recorded);
   EXPECT_EQ(script.commands.size(), 1u);
 }
 
@@ -142,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"wait -1", 1, "'-1'"}, BadScript{"wait 5000000000", 1, "'5"},
                       BadScript{"shot", 1, "shot FILE"}, BadScript{"dump a b", 1, "dump FILE"},
                       BadScript{"nomouse now", 1, "nomouse"}, BadScript{"close now", 1, "close"},
+                      BadScript{"wait 1\nrecorded", 2, "before the first wait"},
                       BadScript{"wait 0\nnomouse", 2, "before the first wait"},
                       // A click waits too.
                       BadScript{"click left 1 1\nnographics", 2, "before the first wait"},

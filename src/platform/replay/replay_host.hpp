@@ -30,7 +30,10 @@ class ReplayHost : public Host {
   using Dumper = std::function<void(std::ostream&)>;
 
   ReplayHost(Devices& devices, ReplayScript script)
-      : devices_(devices), script_(std::move(script)) {}
+      : devices_(devices), script_(std::move(script)) {
+    // A recording means what it meant in the window, double-clicks included.
+    devices_.mouse.reshape_double_clicks = script_.recorded;
+  }
 
   void SetDumper(Dumper dumper) { dumper_ = std::move(dumper); }
   uint64_t NowUs() const { return now_us_; }

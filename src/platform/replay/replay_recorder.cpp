@@ -19,6 +19,7 @@ const ReplayKeyName* FindKey(uint8_t code, bool extended) {
 
 ReplayRecorder::ReplayRecorder(std::ostream& out) : out_(out) {
   Line("# maskedit recording: play it with maskedit-replay");
+  Line("recorded");
 }
 
 void ReplayRecorder::Move(uint64_t at_ms, int x, int y) {

@@ -76,6 +76,10 @@ class ScriptParser {
     } else if (command == "close") {
       Expect(args, 0, "close");
       Add(ReplayCommand::Close());
+    } else if (command == "recorded") {
+      Expect(args, 0, "recorded");
+      if (waited_) Fail("recorded must come before the first wait");
+      script_.recorded = true;
     } else if (command == "nomouse" || command == "nographics") {
       Expect(args, 0, std::string(command));
       if (waited_) Fail(std::string(command) + " must come before the first wait");

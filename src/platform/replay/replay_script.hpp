@@ -70,6 +70,8 @@ struct ReplayScript {
   uint64_t end_us = 0;
   bool no_mouse = false;
   bool no_graphics = false;
+  // The input was recorded in a window: a person's presses, read as the window host reads them.
+  bool recorded = false;
 };
 
 // A line of the script that cannot be understood; Line() counts from 1.
