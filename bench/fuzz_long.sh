@@ -24,7 +24,7 @@ for name in "${targets[@]}"; do
   [[ -n "${RUNS:-}" ]] && limit=(-runs="$RUNS")
   log="build-fuzz/long/$name.log"
   start=$SECONDS
-  "build-fuzz/tests/fuzz/fuzz_$name" "${limit[@]}" -max_len=4096 -print_final_stats=1 \
+  "build-fuzz/tests/fuzz/fuzz_$name" "${limit[@]}" -print_final_stats=1 \
     -artifact_prefix="build-fuzz/long/$name-" "$work" "tests/fuzz/corpus/$name" >"$log" 2>&1
   result=$?
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
