@@ -29,12 +29,12 @@ int main(int argc, char** argv) {
       std::cerr << "maskedit: cannot write " << line.record_file << '\n';
       return maskedit::kUsageExitCode;
     }
-    recorder.emplace(record_out);
+    recorder.emplace(record_out, line.mask_file);
   }
   maskedit::Devices devices;
   maskedit::SdlHost host(devices, std::string(maskedit::kProgramTitle));
   if (recorder) host.SetRecorder(&*recorder);
   maskedit::Machine machine(host, devices, std::cout);
-  maskedit::Editor editor(machine);
+  maskedit::Editor editor(machine, line.mask_file);
   return editor.Run();
 }

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   maskedit::Devices devices;
   maskedit::ReplayHost host(devices, std::move(script));
   maskedit::Machine machine(host, devices, std::cout);
-  maskedit::Editor editor(machine);
+  maskedit::Editor editor(machine, line.mask_file);
   host.SetDumper([&editor](std::ostream& out) { maskedit::WriteStateDump(editor.Context(), out); });
   return editor.Run();
 }

@@ -50,6 +50,8 @@ CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
       line.record_file = args[++at];
     } else if (!options_done && IsOption(arg)) {
       return UsageError("unknown option " + std::string(arg));
+    } else if (line.mask_file.empty() && !arg.empty()) {
+      line.mask_file = arg;
     } else {
       return UsageError("unexpected argument " + std::string(arg));
     }
@@ -66,10 +68,12 @@ CommandLine ParseReplayCommandLine(std::span<const std::string_view> args) {
       options_done = true;
     } else if (!options_done && IsOption(arg)) {
       return UsageError("unknown option " + std::string(arg));
-    } else if (!line.script_file.empty()) {
-      return UsageError("one script only");
-    } else {
+    } else if (line.script_file.empty()) {
       line.script_file = arg;
+    } else if (line.mask_file.empty() && !arg.empty()) {
+      line.mask_file = arg;
+    } else {
+      return UsageError("one script and one mask only");
     }
   }
   if (line.script_file.empty()) return UsageError("no script given");
@@ -77,11 +81,12 @@ CommandLine ParseReplayCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string EditorUsage() {
-  return "usage: maskedit [--record FILE]\n"
+  return "usage: maskedit [--record FILE] [MASK.ppf]\n"
          "       maskedit --help | --version\n"
          "\n"
          "Edits display masks in a window, in the current directory.\n"
          "\n"
+         "  MASK.ppf       open this mask at start-up, as the menu's Load does\n"
          "  --record FILE  also write everything done in the window to FILE, as a script\n"
          "                 that maskedit-replay plays back to the same end\n"
          "  --help         show this text\n"
@@ -89,11 +94,12 @@ std::string EditorUsage() {
 }
 
 std::string ReplayUsage() {
-  return "usage: maskedit-replay SCRIPT\n"
+  return "usage: maskedit-replay SCRIPT [MASK.ppf]\n"
          "       maskedit-replay --help | --version\n"
          "\n"
          "Runs the editor without a window, in the current directory, driven by the mouse\n"
-         "and keys of SCRIPT on a virtual clock (the script format is in the README).\n"
+         "and keys of SCRIPT on a virtual clock (the script format is in the README);\n"
+         "MASK.ppf is opened at start-up, as maskedit MASK.ppf does.\n"
          "\n"
          "Exit codes: the editor's own (0 after shut-down, 1 when a driver is missing),\n"
          "2 for a bad command line or script, 3 when the script ran out first.\n";

@@ -19,13 +19,15 @@ struct CommandLine {
   std::string record_file;
   // maskedit-replay SCRIPT: the script to play.
   std::string script_file;
+  // maskedit MASK.ppf, maskedit-replay SCRIPT MASK.ppf: the mask opened at start-up.
+  std::string mask_file;
   // For kUsageError: what is wrong, in one line.
   std::string error;
 };
 
-// maskedit [--record FILE]; without arguments the editor simply runs.
+// maskedit [--record FILE] [MASK.ppf]; without arguments the editor simply runs.
 CommandLine ParseEditorCommandLine(std::span<const std::string_view> args);
-// maskedit-replay SCRIPT.
+// maskedit-replay SCRIPT [MASK.ppf].
 CommandLine ParseReplayCommandLine(std::span<const std::string_view> args);
 
 std::string EditorUsage();

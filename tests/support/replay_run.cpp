@@ -51,7 +51,8 @@ ReplayProcess RunReplayProcess(const std::filesystem::path& script_path,
                                const std::filesystem::path& run_dir,
                                const std::filesystem::path& out_path,
                                const std::filesystem::path& err_path,
-                               std::chrono::milliseconds time_limit) {
+                               std::chrono::milliseconds time_limit,
+                               const std::vector<std::string>& extra_args) {
   SpawnActions actions;
   posix_spawn_file_actions_addchdir_np(actions.Get(), run_dir.c_str());
   posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -61,9 +62,13 @@ ReplayProcess RunReplayProcess(const std::filesystem::path& script_path,
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::string binary = MASKEDIT_REPLAY_BINARY;
   std::string script_arg = std::filesystem::absolute(script_path).string();
-  char* argv[] = {binary.data(), script_arg.data(), nullptr};
+  std::vector<std::string> args{binary, script_arg};
+  args.insert(args.end(), extra_args.begin(), extra_args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, binary.c_str(), actions.Get(), nullptr, argv, environ);
+  const int error = posix_spawn(&pid, binary.c_str(), actions.Get(), nullptr, argv.data(), environ);
   if (error != 0) throw std::runtime_error("cannot run " + binary + ": " + std::strerror(error));
   ReplayProcess process;
   const auto deadline = std::chrono::steady_clock::now() + time_limit;
@@ -84,14 +89,16 @@ ReplayProcess RunReplayProcess(const std::filesystem::path& script_path,
   return process;
 }
 
-ReplayRun RunReplay(std::string_view script) {
+ReplayRun RunReplay(std::string_view script, const std::vector<std::string>& extra_args) {
   ReplayRun run;
   run.dir = RunDirectory();
   const std::filesystem::path script_path = TestDirectory() / "script.txt";
   const std::filesystem::path out_path = TestDirectory() / "stdout.txt";
   const std::filesystem::path err_path = TestDirectory() / "stderr.txt";
   WriteTextFile(script_path, script);
-  run.exit_code = RunReplayProcess(script_path, run.dir, out_path, err_path).exit_code;
+  run.exit_code =
+      RunReplayProcess(script_path, run.dir, out_path, err_path, std::chrono::hours(1), extra_args)
+          .exit_code;
   run.out = ReadTextFile(out_path);
   run.err = ReadTextFile(err_path);
   return run;

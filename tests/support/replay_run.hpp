@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace maskedit::test {
 
@@ -33,10 +34,12 @@ ReplayProcess RunReplayProcess(const std::filesystem::path& script_path,
                                const std::filesystem::path& run_dir,
                                const std::filesystem::path& out_path,
                                const std::filesystem::path& err_path,
-                               std::chrono::milliseconds time_limit = std::chrono::hours(1));
+                               std::chrono::milliseconds time_limit = std::chrono::hours(1),
+                               const std::vector<std::string>& extra_args = {});
 
 // Runs maskedit-replay on the script in RunDirectory(). The script and both console streams are
 // kept beside that directory, not in it, so the editor's directory listing never shows them.
-ReplayRun RunReplay(std::string_view script);
+// extra_args follow the script on the command line.
+ReplayRun RunReplay(std::string_view script, const std::vector<std::string>& extra_args = {});
 
 }  // namespace maskedit::test

@@ -17,8 +17,11 @@ const ReplayKeyName* FindKey(uint8_t code, bool extended) {
 
 }  // namespace
 
-ReplayRecorder::ReplayRecorder(std::ostream& out) : out_(out) {
+ReplayRecorder::ReplayRecorder(std::ostream& out, const std::string& start_up_file) : out_(out) {
   Line("# maskedit recording: play it with maskedit-replay");
+  if (!start_up_file.empty()) {
+    Line("# the editor opened a mask at start-up: maskedit-replay THIS_FILE " + start_up_file);
+  }
   Line("recorded");
 }
 

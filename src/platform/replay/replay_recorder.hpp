@@ -14,7 +14,8 @@ namespace maskedit {
 // starts with the program, as the replay's virtual clock does.
 class ReplayRecorder {
  public:
-  explicit ReplayRecorder(std::ostream& out);
+  // start_up_file: the mask the editor opens at start-up, named in the script for its replay.
+  explicit ReplayRecorder(std::ostream& out, const std::string& start_up_file = {});
 
   // The pointer was placed at (x, y), before the driver keeps it inside its range.
   void Move(uint64_t at_ms, int x, int y);
