@@ -99,6 +99,42 @@ TEST(ScreenComposerTest, DrawingAwayFromThePointerIsItsOwnRectangle) {
   EXPECT_EQ(f.Shown(500, 400), kRed);
 }
 
+TEST(ScreenComposerTest, RepaintingPixelsAsTheyWereShowsNothingAgain) {
+  Fixture f;
+  f.screen.Fill(kDarkGrey);
+  const std::vector<PixelRect> changed = f.composer.Update(f.screen, f.mouse, false);
+  // Only the pointer's place, old and new in one.
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_TRUE(SameRect(changed[0], PointerRect(f.mouse)));
+}
+
+// A rectangle's outline drawn over a full repaint: its edges, not the repainted screen.
+TEST(ScreenComposerTest, ChangedPixelsAreTakenAsRunsJoinedDownTheRows) {
+  Fixture f;
+  f.screen.Fill(kDarkGrey);
+  for (int x = 300; x <= 600; ++x) {
+    f.screen.Plot(x, 200, kWhite);
+    f.screen.Plot(x, 400, kWhite);
+  }
+  for (int y = 201; y <= 399; ++y) {
+    f.screen.Plot(300, y, kWhite);
+    f.screen.Plot(600, y, kWhite);
+  }
+  const std::vector<PixelRect> changed = f.composer.Update(f.screen, f.mouse, false);
+  ASSERT_EQ(changed.size(), 5u);
+  EXPECT_TRUE(SameRect(changed[0], {300, 200, 600, 200}));
+  EXPECT_TRUE(SameRect(changed[1], {300, 201, 300, 399}));
+  EXPECT_TRUE(SameRect(changed[2], {600, 201, 600, 399}));
+  EXPECT_TRUE(SameRect(changed[3], {300, 400, 600, 400}));
+  EXPECT_TRUE(SameRect(changed[4], PointerRect(f.mouse)));
+  for (const int x : {300, 450, 600}) {
+    EXPECT_EQ(f.Shown(x, 200), kWhite);
+    EXPECT_EQ(f.Shown(x, 400), kWhite);
+  }
+  EXPECT_EQ(f.Shown(300, 300), kWhite);
+  EXPECT_EQ(f.Shown(450, 300), kDarkGrey);
+}
+
 TEST(ScreenComposerTest, NewShapeNeedsAnUpdate) {
   Fixture f;
   f.mouse.shape.cursor_mask[5] = 0;

@@ -19,8 +19,8 @@ class ScreenComposer {
   // Whether anything differs from what was last composed.
   bool NeedsUpdate(const Framebuffer& screen, const MouseDriver& mouse) const;
   // Brings the composed picture up to date and returns the screen rectangles that changed (they
-  // may overlap). Takes the screen's dirty area. With `everything` the whole screen is composed
-  // again and returned as one rectangle.
+  // may overlap; drawing that left pixels as they were is not among them). Takes the screen's dirty
+  // area. With `everything` the whole screen is composed again and returned as one rectangle.
   std::vector<PixelRect> Update(Framebuffer& screen, const MouseDriver& mouse, bool everything);
   const uint8_t* Pixels() const { return composed_.data(); }
 
@@ -32,6 +32,9 @@ class ScreenComposer {
   };
   static PointerState PointerOf(const MouseDriver& mouse);
   static bool Same(const PointerState& a, const PointerState& b);
+  // Appends the rectangles of the dirty area whose pixels differ from the composed picture.
+  void AddChanges(const Framebuffer& screen, const PixelRect& dirty,
+                  std::vector<PixelRect>& changed) const;
 
   std::array<uint8_t, kScreenWidth * kScreenHeight> composed_{};
   PointerState shown_pointer_;
