@@ -1,8 +1,12 @@
 // maskedit-replay SCRIPT: runs the editor headless, driven by the script, in the current directory.
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
+#include "core/command_line.hpp"
 #include "core/editor.hpp"
 #include "core/state_dump.hpp"
 #include "platform/machine.hpp"
@@ -16,13 +20,15 @@ constexpr int kBadScriptExitCode = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: maskedit-replay SCRIPT\n";
-    return kBadScriptExitCode;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const maskedit::CommandLine line = maskedit::ParseReplayCommandLine(args);
+  if (const std::optional<int> exit_code = maskedit::AnswerCommandLine(
+          line, "maskedit-replay", maskedit::ReplayUsage(), std::cout, std::cerr)) {
+    return *exit_code;
   }
-  std::ifstream file(argv[1], std::ios::binary);
+  std::ifstream file(line.script_file, std::ios::binary);
   if (!file) {
-    std::cerr << "maskedit-replay: cannot read " << argv[1] << '\n';
+    std::cerr << "maskedit-replay: cannot read " << line.script_file << '\n';
     return kBadScriptExitCode;
   }
   std::ostringstream text;
@@ -37,7 +43,7 @@ int main(int argc, char** argv) {
   maskedit::Devices devices;
   maskedit::ReplayHost host(devices, std::move(script));
   maskedit::Machine machine(host, devices, std::cout);
-  maskedit::Editor editor(machine);
+  maskedit::Editor editor(machine, line.mask_file);
   host.SetDumper([&editor](std::ostream& out) { maskedit::WriteStateDump(editor.Context(), out); });
   return editor.Run();
 }

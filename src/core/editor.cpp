@@ -1,12 +1,15 @@
 #include "core/editor.hpp"
 
 #include "core/editor_context.hpp"
+#include "core/file_commands.hpp"
 #include "core/main_loop.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
 
-Editor::Editor(Machine& machine) : context_(std::make_unique<EditorContext>(machine)) {}
+Editor::Editor(Machine& machine, std::string start_up_file)
+    : context_(std::make_unique<EditorContext>(machine)),
+      start_up_file_(std::move(start_up_file)) {}
 
 Editor::~Editor() = default;
 
@@ -14,6 +17,7 @@ int Editor::Run() {
   EditorContext& ctx = *context_;
   try {
     StartUp(ctx);
+    if (!start_up_file_.empty()) LoadAtStartUp(ctx, start_up_file_);
     MainLoop(ctx);
   } catch (const ProgramExit& exit) {
     return exit.code;

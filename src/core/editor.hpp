@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/machine.hpp"
 
@@ -11,7 +12,8 @@ struct EditorContext;
 // One run of the editor on a machine, from start-up to the end of the program.
 class Editor {
  public:
-  explicit Editor(Machine& machine);
+  // start_up_file, when not empty, is opened after start-up as the menu's Load opens a file.
+  explicit Editor(Machine& machine, std::string start_up_file = {});
   ~Editor();
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
@@ -23,6 +25,7 @@ class Editor {
 
  private:
   std::unique_ptr<EditorContext> context_;
+  std::string start_up_file_;
 };
 
 }  // namespace maskedit

@@ -1,6 +1,8 @@
 #include "core/file_commands.hpp"
 
 #include "core/editor_context.hpp"
+#include "core/grid_view.hpp"
+#include "core/main_loop.hpp"
 #include "filedialog/file_dialog.hpp"
 #include "files/ppf_file.hpp"
 #include "platform/key_codes.hpp"
@@ -81,6 +83,15 @@ CommandEnd LoadCommand(EditorContext& ctx) {
   // Closing the menu redraws the grid, in the geometry of whatever was loaded.
   ctx.CloseMenu = true;
   return CommandEnd::kEndPass;
+}
+
+void LoadAtStartUp(EditorContext& ctx, const std::string& file_name) {
+  LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name);
+  ctx.mouse.HideMouse();
+  DrawGrid(ctx, 1);
+  ctx.mouse.ShowMouse();
+  // The click that closed a refusal's message must not start a press in the grid.
+  TakeOver(ctx);
 }
 
 }  // namespace maskedit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/command_end.hpp"
 
 namespace maskedit {
@@ -14,6 +16,9 @@ CommandEnd SaveCommand(EditorContext& ctx);
 // "Load ..        > ": the file selection dialog, which loads the file opened in it.
 CommandEnd LoadCommand(EditorContext& ctx);
 
+// Opens the named file once start-up is done, as Load opens the file chosen in its dialog: a
+// refused file shows its message and leaves what that leaves; the grid is then redrawn.
+void LoadAtStartUp(EditorContext& ctx, const std::string& file_name);
 // What Save does once its click has been seen; the main loop's shortcut keys run it directly.
 void SaveToDestination(EditorContext& ctx);
 

@@ -12,16 +12,14 @@
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
-namespace {
-
-enum class PassEnd { kNextPass, kRestart };
-
-// Control is back in the grid after a window or the menu: the press that answered it is spent,
-// and keys typed while it was open are forgotten, so neither acts a second time here.
 void TakeOver(EditorContext& ctx) {
   ctx.mouse.SpendHeldButtons();
   ctx.console.DropWaitingKeys();
 }
+
+namespace {
+
+enum class PassEnd { kNextPass, kRestart };
 
 // F2 (an extended key) or Ctrl+S, the shortcuts the menu's Save item shows.
 bool SaveShortcutWaiting(const KeyQueue& keys) {

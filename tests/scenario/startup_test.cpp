@@ -54,15 +54,20 @@ TEST(StartUpTest, SetsUpAnEmptyMaskOfTheStartUpGeometry) {
 const std::string kTitleLines = "\n" + std::string(kProgramTitle) + "\n" + std::string(10, ' ') +
                                 std::string(kCopyrightLine) + "\n\n";
 
-TEST(ShutDownTest, AKeyEndsTheProgramWithTheTitleLines) {
-  const ReplayRun run = RunReplay("wait 50\nkey x\nwait 1000\n");
+class ShutDownTest : public ::testing::TestWithParam<const char*> {};
+
+// A key, or a close asked for as a window's close button does it (a recording holds one).
+TEST_P(ShutDownTest, EndsTheProgramWithTheTitleLines) {
+  const ReplayRun run = RunReplay(std::string("wait 50\n") + GetParam() + "\nwait 1000\n");
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, kTitleLines);
   EXPECT_EQ(run.err, "");
 }
 
+INSTANTIATE_TEST_SUITE_P(Requests, ShutDownTest, ::testing::Values("key x", "close"));
+
 // Shut-down lets 400 ms pass after leaving graphics, the title lines coming 200 ms before its end.
-TEST(ShutDownTest, TakesFourHundredMillisecondsOfDelays) {
+TEST(ShutDownDelayTest, TakesFourHundredMillisecondsOfDelays) {
   const ReplayRun stopped = RunReplay("key Esc\nwait 390\n");
   EXPECT_EQ(stopped.exit_code, 3);
   EXPECT_EQ(stopped.out, kTitleLines);

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "support/test_directory.hpp"
 
@@ -44,32 +47,58 @@ std::filesystem::path RunDirectory() {
   return dir;
 }
 
-ReplayRun RunReplay(std::string_view script) {
-  ReplayRun run;
-  run.dir = RunDirectory();
-  const std::filesystem::path script_path = TestDirectory() / "script.txt";
-  const std::string out_path = (TestDirectory() / "stdout.txt").string();
-  const std::string err_path = (TestDirectory() / "stderr.txt").string();
-  WriteTextFile(script_path, script);
-
+ReplayProcess RunReplayProcess(const std::filesystem::path& script_path,
+                               const std::filesystem::path& run_dir,
+                               const std::filesystem::path& out_path,
+                               const std::filesystem::path& err_path,
+                               std::chrono::milliseconds time_limit,
+                               const std::vector<std::string>& extra_args) {
   SpawnActions actions;
-  posix_spawn_file_actions_addchdir_np(actions.Get(), run.dir.c_str());
+  posix_spawn_file_actions_addchdir_np(actions.Get(), run_dir.c_str());
   posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO, out_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, err_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::string binary = MASKEDIT_REPLAY_BINARY;
-  std::string script_arg = script_path.string();
-  char* argv[] = {binary.data(), script_arg.data(), nullptr};
+  std::string script_arg = std::filesystem::absolute(script_path).string();
+  std::vector<std::string> args{binary, script_arg};
+  args.insert(args.end(), extra_args.begin(), extra_args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, binary.c_str(), actions.Get(), nullptr, argv, environ);
+  const int error = posix_spawn(&pid, binary.c_str(), actions.Get(), nullptr, argv.data(), environ);
   if (error != 0) throw std::runtime_error("cannot run " + binary + ": " + std::strerror(error));
+  ReplayProcess process;
+  const auto deadline = std::chrono::steady_clock::now() + time_limit;
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) throw std::runtime_error("waitpid: " + std::string(std::strerror(errno)));
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) {
+      throw std::runtime_error("waitpid: " + std::string(std::strerror(errno)));
+    }
+    if (!process.hung && std::chrono::steady_clock::now() > deadline) {
+      process.hung = true;
+      kill(pid, SIGKILL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  run.exit_code = ExitCode(status);
+  process.exit_code = ExitCode(status);
+  return process;
+}
+
+ReplayRun RunReplay(std::string_view script, const std::vector<std::string>& extra_args) {
+  ReplayRun run;
+  run.dir = RunDirectory();
+  const std::filesystem::path script_path = TestDirectory() / "script.txt";
+  const std::filesystem::path out_path = TestDirectory() / "stdout.txt";
+  const std::filesystem::path err_path = TestDirectory() / "stderr.txt";
+  WriteTextFile(script_path, script);
+  run.exit_code =
+      RunReplayProcess(script_path, run.dir, out_path, err_path, std::chrono::hours(1), extra_args)
+          .exit_code;
   run.out = ReadTextFile(out_path);
   run.err = ReadTextFile(err_path);
   return run;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace maskedit::test {
 
@@ -22,8 +24,22 @@ struct ReplayRun {
 // (a mask to load, say) are put here before RunReplay.
 std::filesystem::path RunDirectory();
 
+// Runs maskedit-replay on a script file in run_dir, its console streams into the two files. A run
+// still going after time_limit is killed and reported as hung.
+struct ReplayProcess {
+  int exit_code = -1;
+  bool hung = false;
+};
+ReplayProcess RunReplayProcess(const std::filesystem::path& script_path,
+                               const std::filesystem::path& run_dir,
+                               const std::filesystem::path& out_path,
+                               const std::filesystem::path& err_path,
+                               std::chrono::milliseconds time_limit = std::chrono::hours(1),
+                               const std::vector<std::string>& extra_args = {});
+
 // Runs maskedit-replay on the script in RunDirectory(). The script and both console streams are
 // kept beside that directory, not in it, so the editor's directory listing never shows them.
-ReplayRun RunReplay(std::string_view script);
+// extra_args follow the script on the command line.
+ReplayRun RunReplay(std::string_view script, const std::vector<std::string>& extra_args = {});
 
 }  // namespace maskedit::test

@@ -9,7 +9,7 @@ namespace maskedit {
 
 // Readable failures: the command as a script line would give it, with its time stamp.
 void PrintTo(const ReplayCommand& command, std::ostream* out) {
-  static constexpr const char* kNames[] = {"move", "down", "up", "keys", "shot", "dump"};
+  static constexpr const char* kNames[] = {"move", "down", "up", "keys", "shot", "dump", "close"};
   *out << "@" << command.at_us << "us " << kNames[static_cast<int>(command.action)];
   switch (command.action) {
     case ReplayAction::kMove:
@@ -25,6 +25,8 @@ void PrintTo(const ReplayCommand& command, std::ostream* out) {
     case ReplayAction::kShot:
     case ReplayAction::kDump:
       *out << ' ' << command.file;
+      break;
+    case ReplayAction::kClose:
       break;
   }
 }
@@ -65,6 +67,7 @@ TEST_P(ReplayScriptGoodTest, ParsesIntoTimedCommands) {
   EXPECT_EQ(script.end_us, good.end_us);
   EXPECT_FALSE(script.no_mouse);
   EXPECT_FALSE(script.no_graphics);
+  EXPECT_FALSE(script.recorded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,13 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {At(10000, Keys({'x'})), At(30000, ReplayCommand::File(kShot, "a.png")),
                     At(30000, ReplayCommand::File(kDump, "s.txt"))},
                    30000},
+        GoodScript{"wait 5\nclose", {At(5000, ReplayCommand::Close())}, 5000},
         GoodScript{"# a comment\n\n   \t\n  # indented comment\n\tmove 1 2  \n#", {Move(1, 2)}},
         GoodScript{"move 1 2\r\nwait 3\r\n", {Move(1, 2)}, 3000}, GoodScript{"", {}}));
 
 TEST(ReplayScriptTest, StartUpFailuresAreFlagsBeforeTheFirstWait) {
-  const ReplayScript script = ParseReplayScript("# setup\nnomouse\nmove 1 1\nnographics\nwait 5");
+  const ReplayScript script =
+      ParseReplayScript("# setup\nnomouse\nmove 1 1\nnographics\nrecorded\nwait 5");
   EXPECT_TRUE(script.no_mouse);
   EXPECT_TRUE(script.no_graphics);
+  EXPECT_TRUE(script.recorded);
   EXPECT_EQ(script.commands.size(), 1u);
 }
 
@@ -138,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"type ", 1, "type TEXT"}, BadScript{"wait", 1, "wait MS"},
                       BadScript{"wait -1", 1, "'-1'"}, BadScript{"wait 5000000000", 1, "'5"},
                       BadScript{"shot", 1, "shot FILE"}, BadScript{"dump a b", 1, "dump FILE"},
-                      BadScript{"nomouse now", 1, "nomouse"},
+                      BadScript{"nomouse now", 1, "nomouse"}, BadScript{"close now", 1, "close"},
+                      BadScript{"wait 1\nrecorded", 2, "before the first wait"},
                       BadScript{"wait 0\nnomouse", 2, "before the first wait"},
                       // A click waits too.
                       BadScript{"click left 1 1\nnographics", 2, "before the first wait"},

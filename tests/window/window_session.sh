@@ -47,11 +47,12 @@ start_xvfb() {
   XWD_PIXELS_AT=""
 }
 
-# start_editor BINARY LOG_PREFIX: runs the editor with its output in LOG_PREFIX.stdout and
-# .stderr, waits for its window and sets EDITOR_PID, EDITOR_WINDOW and the window's geometry.
+# start_editor BINARY LOG_PREFIX [ARGUMENT...]: runs the editor with its output in
+# LOG_PREFIX.stdout and .stderr, waits for its window and sets EDITOR_PID, EDITOR_WINDOW and the
+# window's geometry.
 start_editor() {
   LSAN_OPTIONS="suppressions=$WINDOW_SESSION_DIR/lsan_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-    "$1" >"$2.stdout" 2>"$2.stderr" &
+    "$1" "${@:3}" >"$2.stdout" 2>"$2.stderr" &
   EDITOR_PID=$!
   local tries=0
   until EDITOR_WINDOW="$(xdotool search --name "^$PROGRAM_TITLE\$" 2>/dev/null | head -n 1)" &&

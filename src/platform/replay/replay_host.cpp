@@ -41,6 +41,9 @@ void ReplayHost::Apply(const ReplayCommand& command) {
     case ReplayAction::kDump:
       WriteDump(command.file);
       break;
+    case ReplayAction::kClose:
+      close_requested_ = true;
+      break;
   }
 }
 

@@ -30,7 +30,10 @@ class ReplayHost : public Host {
   using Dumper = std::function<void(std::ostream&)>;
 
   ReplayHost(Devices& devices, ReplayScript script)
-      : devices_(devices), script_(std::move(script)) {}
+      : devices_(devices), script_(std::move(script)) {
+    // A recording means what it meant in the window, double-clicks included.
+    devices_.mouse.reshape_double_clicks = script_.recorded;
+  }
 
   void SetDumper(Dumper dumper) { dumper_ = std::move(dumper); }
   uint64_t NowUs() const { return now_us_; }
@@ -44,8 +47,8 @@ class ReplayHost : public Host {
   void Delay(uint32_t delay_ms) override { Advance(uint64_t{delay_ms} * 1000); }
   void Sound(uint16_t /*frequency_hz*/) override {}
   void NoSound() override {}
-  // There is no window to close.
-  bool CloseRequested() const override { return false; }
+  // Set by the script's close command, as a window's close button would.
+  bool CloseRequested() const override { return close_requested_; }
 
  private:
   void Advance(uint64_t step_us);
@@ -58,6 +61,7 @@ class ReplayHost : public Host {
   Dumper dumper_;
   uint64_t now_us_ = 0;
   size_t next_command_ = 0;
+  bool close_requested_ = false;
 };
 
 }  // namespace maskedit

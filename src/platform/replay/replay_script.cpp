@@ -1,10 +1,9 @@
 #include "platform/replay/replay_script.hpp"
 
-#include <array>
 #include <charconv>
 #include <utility>
 
-#include "platform/key_codes.hpp"
+#include "platform/replay/replay_vocabulary.hpp"
 
 namespace maskedit {
 
@@ -12,44 +11,6 @@ namespace {
 
 // How long a click holds the button down and then waits after the release.
 constexpr uint32_t kClickHoldMs = 40;
-
-struct NamedButton {
-  std::string_view name;
-  uint16_t bit;
-};
-constexpr std::array<NamedButton, 3> kButtons{{{"left", 1}, {"right", 2}, {"middle", 4}}};
-
-// A named key: an extended one arrives as 0 followed by its scan code.
-struct NamedKey {
-  std::string_view name;
-  uint8_t code;
-  bool extended;
-};
-constexpr std::array<NamedKey, 23> kKeys{{
-    {"Enter", kEnterKey, false},
-    {"Esc", kEscapeKey, false},
-    {"Backspace", kBackspaceKey, false},
-    {"Tab", kTabKey, false},
-    {"Space", kSpaceKey, false},
-    {"F1", kF1Scan, true},
-    {"F2", kF1Scan + 1, true},
-    {"F3", kF1Scan + 2, true},
-    {"F4", kF1Scan + 3, true},
-    {"F5", kF1Scan + 4, true},
-    {"F6", kF1Scan + 5, true},
-    {"F7", kF1Scan + 6, true},
-    {"F8", kF1Scan + 7, true},
-    {"F9", kF1Scan + 8, true},
-    {"F10", kF10Scan, true},
-    {"Home", kHomeScan, true},
-    {"Up", kUpScan, true},
-    {"Left", kLeftScan, true},
-    {"Right", kRightScan, true},
-    {"End", kEndScan, true},
-    {"Down", kDownScan, true},
-    {"Insert", kInsertScan, true},
-    {"Delete", kDeleteScan, true},
-}};
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -112,6 +73,13 @@ class ScriptParser {
       Expect(args, 1, command == "shot" ? "shot FILE" : "dump FILE");
       Add(ReplayCommand::File(command == "shot" ? ReplayAction::kShot : ReplayAction::kDump,
                               std::string(args[0])));
+    } else if (command == "close") {
+      Expect(args, 0, "close");
+      Add(ReplayCommand::Close());
+    } else if (command == "recorded") {
+      Expect(args, 0, "recorded");
+      if (waited_) Fail("recorded must come before the first wait");
+      script_.recorded = true;
     } else if (command == "nomouse" || command == "nographics") {
       Expect(args, 0, std::string(command));
       if (waited_) Fail(std::string(command) + " must come before the first wait");
@@ -154,14 +122,16 @@ class ScriptParser {
   }
 
   uint16_t Button(std::string_view word) const {
-    for (const NamedButton& button : kButtons) {
+    for (const ReplayButtonName& button : kReplayButtons) {
       if (word == button.name) return button.bit;
     }
     Fail("unknown button " + Quoted(word) + " (left, right or middle)");
   }
 
   std::vector<uint8_t> Key(std::string_view word) const {
-    if (word.size() == 1 && word[0] > ' ' && word[0] <= '~') return {static_cast<uint8_t>(word[0])};
+    if (word.size() == 1 && IsReplayKeyCharacter(static_cast<uint8_t>(word[0]))) {
+      return {static_cast<uint8_t>(word[0])};
+    }
     if (word.front() == '#') {
       unsigned code = 0;
       if (!ParseNumber(word.substr(1), code) || code > 255) {
@@ -169,7 +139,7 @@ class ScriptParser {
       }
       return {static_cast<uint8_t>(code)};
     }
-    for (const NamedKey& key : kKeys) {
+    for (const ReplayKeyName& key : kReplayKeys) {
       if (word != key.name) continue;
       if (key.extended) return {0, key.code};
       return {key.code};

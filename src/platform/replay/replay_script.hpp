@@ -16,6 +16,7 @@ enum class ReplayAction : uint8_t {
   kKeys,        // codes pushed into the key queue
   kShot,        // the screen as shown, written as a PNG to file
   kDump,        // the editor's state written as text to file
+  kClose,       // the user asks to close the window
 };
 
 // One step of a script, applied when the virtual clock reaches at_us.
@@ -46,6 +47,11 @@ struct ReplayCommand {
     command.codes = std::move(codes);
     return command;
   }
+  static ReplayCommand Close() {
+    ReplayCommand command;
+    command.action = ReplayAction::kClose;
+    return command;
+  }
   static ReplayCommand File(ReplayAction shot_or_dump, std::string file) {
     ReplayCommand command;
     command.action = shot_or_dump;
@@ -64,6 +70,8 @@ struct ReplayScript {
   uint64_t end_us = 0;
   bool no_mouse = false;
   bool no_graphics = false;
+  // The input was recorded in a window: a person's presses, read as the window host reads them.
+  bool recorded = false;
 };
 
 // A line of the script that cannot be understood; Line() counts from 1.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/palette.hpp"
+#include "platform/replay/replay_recorder.hpp"
 #include "platform/sdl/key_translation.hpp"
 
 namespace maskedit {
@@ -83,6 +84,7 @@ SdlHost::SdlHost(Devices& devices, std::string title)
 }
 
 SdlHost::~SdlHost() {
+  if (recorder_ != nullptr) recorder_->Finish(SDL_GetTicks64());
   audio_.Close();
   CloseGraphics();
   if (events_started_) SDL_Quit();
@@ -209,14 +211,16 @@ bool SdlHost::TakeEvents(uint32_t wait_ms) {
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
+  // Event times are SDL's ticks, which start with the program like the replay's clock.
+  const uint64_t at_ms = event.common.timestamp;
   switch (event.type) {
     case SDL_QUIT:
-      close_requested_ = true;
+      RequestClose(at_ms);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          close_requested_ = true;
+          RequestClose(at_ms);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           // The old surface is gone with the old size.
@@ -232,37 +236,54 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEMOTION:
-      MovePointer(event.motion.x, event.motion.y);
+      MovePointer(event.motion.x, event.motion.y, at_ms);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      MovePointer(event.button.x, event.button.y);
+      MovePointer(event.button.x, event.button.y, at_ms);
       const uint16_t bit = ButtonBit(event.button.button);
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        devices_.mouse.OnButtonPressed(bit, uint64_t{event.button.timestamp} * 1000);
+        devices_.mouse.OnButtonPressed(bit, at_ms * 1000);
+        if (recorder_ != nullptr) recorder_->ButtonDown(at_ms, bit);
       } else {
-        devices_.mouse.OnButtonReleased(bit, uint64_t{event.button.timestamp} * 1000);
+        devices_.mouse.OnButtonReleased(bit, at_ms * 1000);
+        if (recorder_ != nullptr) recorder_->ButtonUp(at_ms, bit);
       }
       break;
     }
     case SDL_KEYDOWN:
-      for (uint8_t code : TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod)) {
-        devices_.keys.Push(code);
-      }
+      PushKeys(TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod), at_ms);
       break;
     case SDL_TEXTINPUT:
-      for (uint8_t code : TranslateTextInput(event.text.text)) devices_.keys.Push(code);
+      PushKeys(TranslateTextInput(event.text.text), at_ms);
       break;
     default:
       break;
   }
 }
 
-void SdlHost::MovePointer(int window_x_pt, int window_y_pt) {
+void SdlHost::MovePointer(int window_x_pt, int window_y_pt, uint64_t at_ms) {
   const ScreenPoint point =
       WindowToScreen(view_, window_x_pt * window_width_px_ / std::max(1, window_width_pt_),
                      window_y_pt * window_height_px_ / std::max(1, window_height_pt_));
-  devices_.mouse.MoveTo(point.x, point.y);
+  MouseDriver& mouse = devices_.mouse;
+  const uint16_t old_x = mouse.x;
+  const uint16_t old_y = mouse.y;
+  mouse.MoveTo(point.x, point.y);
+  // A move that leaves the pointer where it was changes nothing, in a replay either.
+  if (recorder_ != nullptr && (mouse.x != old_x || mouse.y != old_y)) {
+    recorder_->Move(at_ms, point.x, point.y);
+  }
+}
+
+void SdlHost::RequestClose(uint64_t at_ms) {
+  if (recorder_ != nullptr && !close_requested_) recorder_->Close(at_ms);
+  close_requested_ = true;
+}
+
+void SdlHost::PushKeys(const std::vector<uint8_t>& codes, uint64_t at_ms) {
+  for (const uint8_t code : codes) devices_.keys.Push(code);
+  if (recorder_ != nullptr) recorder_->Keys(at_ms, codes);
 }
 
 void SdlHost::UpdateView() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/devices.hpp"
 #include "platform/host.hpp"
@@ -14,6 +15,8 @@
 #include "platform/sdl/window_scaling.hpp"
 
 namespace maskedit {
+
+class ReplayRecorder;
 
 // The program in a real window: shows the screen scaled to the desktop, feeds the mouse driver
 // and the key queue from the window's events, follows real time and beeps through the sound
@@ -34,6 +37,9 @@ class SdlHost final : public Host {
   void Sound(uint16_t frequency_hz) override;
   void NoSound() override;
   bool CloseRequested() const override { return close_requested_; }
+  // From now on every input taken from the window is also written to the recorder, which must
+  // outlive the host.
+  void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
  private:
   // One attempt at a window; on failure `reason` says why.
@@ -41,7 +47,9 @@ class SdlHost final : public Host {
   // Handles the waiting events, first waiting up to wait_ms for one; true when any came.
   bool TakeEvents(uint32_t wait_ms);
   void HandleEvent(const SDL_Event& event);
-  void MovePointer(int window_x_pt, int window_y_pt);
+  void MovePointer(int window_x_pt, int window_y_pt, uint64_t at_ms);
+  void RequestClose(uint64_t at_ms);
+  void PushKeys(const std::vector<uint8_t>& codes, uint64_t at_ms);
   void UpdateView();
   // Brings the driver's buttons up to now; true when they changed.
   bool UpdateButtons();
@@ -73,6 +81,7 @@ class SdlHost final : public Host {
   // Consecutive polls that found nothing new.
   uint32_t idle_polls_ = 0;
   bool close_requested_ = false;
+  ReplayRecorder* recorder_ = nullptr;
 };
 
 }  // namespace maskedit

@@ -1,0 +1,80 @@
+// A mask named on the command line is opened once start-up is done, as Load opens the file
+// chosen in its dialog: loaded and drawn, or refused with Load's message and what Load leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/palette.hpp"
+#include "support/replay_run.hpp"
+#include "support/shot_file.hpp"
+#include "support/state_dump_file.hpp"
+#include "support/test_directory.hpp"
+
+namespace maskedit::test {
+namespace {
+
+// 3 columns and 2 rows of 10 by 10: cells 1 1 0 and 0 2 2.
+const std::string kSmallMask("PPF*\x00\x1e\x00\x14\x0a\x0a\x00\x03\x00\x02\x01\x01\x00\x00\x02\x02",
+                             20);
+
+TEST(StartUpFileTest, IsLoadedAndDrawn) {
+  WriteTextFile(RunDirectory() / "small.ppf", kSmallMask);
+  const ReplayRun run = RunReplay("wait 300\nshot loaded.png\ndump state.txt\n", {"small.ppf"});
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_EQ(dump.geometry.MaskSizeX, 30);
+  EXPECT_EQ(dump.geometry.MaskSizeY, 20);
+  EXPECT_EQ(dump.geometry.RasterX, 10);
+  EXPECT_EQ(dump.geometry.RasterY, 10);
+  EXPECT_EQ(dump.rows[0][0], 1);
+  EXPECT_EQ(dump.rows[0][1], 1);
+  EXPECT_EQ(dump.rows[0][2], 0);
+  EXPECT_EQ(dump.rows[1][0], 0);
+  EXPECT_EQ(dump.rows[1][1], 2);
+  EXPECT_EQ(dump.rows[1][2], 2);
+  // Three cells of 210 by 235 pixels in each row.
+  const Screen shot = ReadShot(run.File("loaded.png"));
+  EXPECT_EQ(shot.At(100, 100), kBlue);
+  EXPECT_EQ(shot.At(520, 100), kBlack);
+  EXPECT_EQ(shot.At(100, 400), kBlack);
+  EXPECT_EQ(shot.At(520, 400), kBlue);
+}
+
+struct RefusedFile {
+  const char* name;
+  std::string content;
+  uint16_t mask_size_y;
+};
+
+class StartUpFileRefusedTest : public ::testing::TestWithParam<RefusedFile> {};
+
+// The message waits for its Ok; its click then starts nothing in the grid.
+TEST_P(StartUpFileRefusedTest, ShowsTheMessageAndLeavesWhatLoadLeaves) {
+  const RefusedFile& file = GetParam();
+  if (!file.content.empty()) WriteTextFile(RunDirectory() / "bad.ppf", file.content);
+  const ReplayRun run = RunReplay(
+      "wait 1000\nshot message.png\nclick left 395 265\nwait 300\nshot closed.png\n"
+      "dump state.txt\n",
+      {"bad.ppf"});
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(ReadShot(run.File("message.png")).At(545, 285), kLightGrey);
+  EXPECT_EQ(ReadShot(run.File("closed.png")).At(545, 285), kBlack);
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_EQ(dump.geometry.MaskSizeX, 630);
+  EXPECT_EQ(dump.geometry.MaskSizeY, file.mask_size_y);
+  EXPECT_FALSE(dump.part_selected);
+  EXPECT_EQ(dump.block_x1, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartUpFileRefusedTest,
+    ::testing::Values(RefusedFile{"Missing", "", 460},
+                      // A zero raster resets the geometry, to a Y size of 470.
+                      RefusedFile{"ZeroRaster", std::string("PPF*\x00\x1e\x00\x14\x00\x0a", 10),
+                                  470}),
+    [](const ::testing::TestParamInfo<RefusedFile>& param_info) {
+      return std::string(param_info.param.name);
+    });
+
+}  // namespace
+}  // namespace maskedit::test

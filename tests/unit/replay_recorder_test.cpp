@@ -1,0 +1,118 @@
+#include "platform/replay/replay_recorder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "platform/replay/replay_script.hpp"
+
+namespace maskedit {
+namespace {
+
+using enum ReplayAction;
+
+ReplayCommand At(uint64_t at_ms, ReplayCommand command) {
+  command.at_us = at_ms * 1000;
+  return command;
+}
+
+// The key codes a script puts into the key queue, in order.
+std::vector<uint8_t> QueuedCodes(const ReplayScript& script) {
+  std::vector<uint8_t> codes;
+  for (const ReplayCommand& command : script.commands) {
+    if (command.action == kKeys)
+      codes.insert(codes.end(), command.codes.begin(), command.codes.end());
+  }
+  return codes;
+}
+
+TEST(ReplayRecorderTest, ARecordingPlaysBackTheSameInputAtTheSameTimes) {
+  std::ostringstream out;
+  ReplayRecorder recorder(out);
+  recorder.Move(120, 10, 20);
+  recorder.ButtonDown(200, 1);
+  // Off-screen positions are kept for the driver to clamp, as in the window.
+  recorder.Move(250, -3, 700);
+  recorder.ButtonUp(330, 1);
+  recorder.ButtonDown(330, 2);
+  recorder.ButtonUp(410, 2);
+  recorder.ButtonDown(420, 4);
+  recorder.ButtonUp(430, 4);
+  // Buttons the driver does not know are not recorded.
+  recorder.ButtonDown(440, 0);
+  recorder.ButtonDown(440, 8);
+  recorder.Keys(500, std::vector<uint8_t>{'a'});
+  recorder.Keys(500, std::vector<uint8_t>{0, 60});
+  recorder.Keys(510, std::vector<uint8_t>{});
+  // Times of one event pump that arrive out of order go at once.
+  recorder.Move(600, 1, 1);
+  recorder.Move(590, 2, 2);
+  recorder.Close(900);
+  recorder.Finish(1000);
+
+  const ReplayScript script = ParseReplayScript(out.str());
+  const std::vector<ReplayCommand> expected{
+      At(120, ReplayCommand::Move(10, 20)),
+      At(200, ReplayCommand::Button(kButtonDown, 1)),
+      At(250, ReplayCommand::Move(-3, 700)),
+      At(330, ReplayCommand::Button(kButtonUp, 1)),
+      At(330, ReplayCommand::Button(kButtonDown, 2)),
+      At(410, ReplayCommand::Button(kButtonUp, 2)),
+      At(420, ReplayCommand::Button(kButtonDown, 4)),
+      At(430, ReplayCommand::Button(kButtonUp, 4)),
+      At(500, ReplayCommand::Keys({'a'})),
+      At(500, ReplayCommand::Keys({0, 60})),
+      At(600, ReplayCommand::Move(1, 1)),
+      At(600, ReplayCommand::Move(2, 2)),
+      At(900, ReplayCommand::Close()),
+  };
+  EXPECT_EQ(script.commands, expected) << out.str();
+  // Played as a person's input, as the window read it.
+  EXPECT_TRUE(script.recorded);
+  // The last wait runs past the end, a millisecond more for the clock's rounding.
+  EXPECT_EQ(script.end_us, 1'001'000u);
+}
+
+TEST(ReplayRecorderTest, EveryKeyCodeReadsBackAsTheSameCodes) {
+  std::ostringstream out;
+  ReplayRecorder recorder(out);
+  std::vector<uint8_t> typed;
+  for (unsigned code = 0; code <= 255; ++code) {
+    const std::vector<uint8_t> alone{static_cast<uint8_t>(code)};
+    const std::vector<uint8_t> extended{0, static_cast<uint8_t>(code)};
+    recorder.Keys(code, alone);
+    recorder.Keys(code, extended);
+    typed.insert(typed.end(), alone.begin(), alone.end());
+    typed.insert(typed.end(), extended.begin(), extended.end());
+  }
+  // A piece of text with blanks and the comment sign.
+  const std::vector<uint8_t> text{'#', ' ', 'x', '#', '1'};
+  recorder.Keys(300, text);
+  typed.insert(typed.end(), text.begin(), text.end());
+  EXPECT_EQ(QueuedCodes(ParseReplayScript(out.str())), typed);
+  // Named keys keep their names, so a recording stays readable.
+  EXPECT_NE(out.str().find("\nkey F2\n"), std::string::npos);
+  EXPECT_NE(out.str().find("\nkey Enter\n"), std::string::npos);
+  EXPECT_NE(out.str().find("\nkey Space\n"), std::string::npos);
+}
+
+TEST(ReplayRecorderTest, AWaitLongerThanAScriptWaitIsWrittenAsSeveral) {
+  std::ostringstream out;
+  ReplayRecorder recorder(out);
+  const uint64_t late_ms = 2 * uint64_t{UINT32_MAX} + 5;
+  recorder.ButtonDown(late_ms, 1);
+  EXPECT_EQ(ParseReplayScript(out.str()).commands,
+            std::vector<ReplayCommand>{At(late_ms, ReplayCommand::Button(kButtonDown, 1))});
+}
+
+TEST(ReplayRecorderTest, EachLineIsWrittenOutAsItHappens) {
+  std::ostringstream out;
+  ReplayRecorder recorder(out);
+  recorder.ButtonDown(5, 1);
+  EXPECT_EQ(ParseReplayScript(out.str()).commands,
+            std::vector<ReplayCommand>{At(5, ReplayCommand::Button(kButtonDown, 1))});
+}
+
+}  // namespace
+}  // namespace maskedit
