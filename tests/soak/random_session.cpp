@@ -15,6 +15,8 @@ constexpr std::array<int, 3> kModeRows{42, 52, 62};
 constexpr std::array<int, 4> kKeyReadingRows{152, 172, 207, 232};
 constexpr int kObjectNameRow = 102;
 constexpr int kObjectNumberRow = 112;
+constexpr int kSaveAsRow = 207;
+constexpr int kLoadRow = 232;
 constexpr int kEditNewMaskRow = 252;
 constexpr int kExitProgramRow = 277;
 
@@ -34,6 +36,11 @@ constexpr std::array<std::string_view, 25> kExtremeEntries{
     "0",   "1",   "2",    "3",     "7",     "199",   "200",       "201", "299",
     "300", "301", "470",  "479",   "480",   "481",   "600",       "601", "639",
     "640", "641", "9999", "65535", "65536", "99999", "4294967296"};
+
+// Names offered to Save as: ordinary ones, the longest, and ones that try to leave the current
+// directory, which the scratch directory's guard would see.
+constexpr std::array<std::string_view, 8> kFileNames{
+    "Mask.ppf", "a", "b.ppf", "LONGFILENAME.PPF", "../x", "/tmp/y.ppf", "d/e.ppf", "TextMask.pas"};
 
 // Keys that do not end the editor in the grid, and keys for the boxes.
 constexpr std::array<std::string_view, 16> kBoxKeys{
@@ -118,8 +125,12 @@ class SessionWriter {
         Key(Chance(50) ? "Enter" : "Esc");
       }
       Wait(Uniform(0, 300));
-    } else if (kind <= 94) {
+    } else if (kind <= 88) {
       NewMask();
+    } else if (kind <= 91) {
+      SaveAs();
+    } else if (kind <= 94) {
+      Load();
     } else if (kind <= 98) {
       // Save's shortcuts do not end the editor.
       Key(Chance(50) ? "F2" : "#19");
@@ -236,6 +247,56 @@ class SessionWriter {
     // A refusal's message box.
     Wait(600);
     ClickAt(345, 315);
+  }
+
+  // The structure question at (200, 250), then the name boxes; "Text" warns first about a large
+  // mask.
+  void SaveAs() {
+    Menu(kSaveAsRow);
+    Wait(Uniform(50, 200));
+    const int answer = Uniform(0, 2);
+    ClickAt(255 + 70 * answer, 295);
+    if (answer == 2) return;
+    if (answer == 0) {
+      Wait(600);
+      ClickAt(345, 315);
+      if (!BoxEntry("Mask" + std::to_string(Uniform(0, 9)))) return;
+    }
+    BoxEntry(std::string(Pick(kFileNames)));
+    // "Can`t Write File !!!" at (250, 200), if the save failed.
+    Wait(600);
+    ClickAt(395, 265);
+  }
+
+  // The file dialog at (200, 250): a slot double-clicked as the dialog samples it, a slot and
+  // Open, or Cancel.
+  void Load() {
+    Menu(kLoadRow);
+    Wait(Uniform(100, 300));
+    const int column = Uniform(0, 1);
+    const int row = Uniform(0, 11);
+    Move(220 + 110 * column + Uniform(0, 80), 283 + 10 * row);
+    Wait(Uniform(0, 100));
+    const int kind = Uniform(1, 100);
+    if (kind <= 40) {
+      Line("down left");
+      Wait(Uniform(30, 90));
+      Line("up left");
+      Wait(Uniform(60, 120));
+      Line("down left");
+      Wait(Uniform(60, 150));
+      Line("up left");
+      Wait(Uniform(300, 600));
+    } else if (kind <= 80) {
+      Press("left");
+      Wait(Uniform(50, 300));
+      ClickAt(475, 310);
+    } else {
+      ClickAt(475, 360);
+    }
+    // A refusal's message at (250, 200), if the file was one.
+    Wait(600);
+    ClickAt(395, 265);
   }
 
   std::mt19937_64 random_;
