@@ -39,7 +39,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     const uint64_t number = std::strtoull(value.c_str(), &end, 10);
     const bool numeric = !value.empty() && *end == '\0';
     if (name == "--dir") {
-      options.dir = value;
+      // The replay runs in a directory of its own, so every path it is given is absolute.
+      options.dir = std::filesystem::absolute(value);
     } else if (name == "--first-seed" && numeric) {
       options.first_seed = number;
     } else if (name == "--seeds" && numeric) {
