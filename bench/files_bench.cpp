@@ -10,8 +10,8 @@
 #include "core/editor_context.hpp"
 #include "filedialog/directory_listing.hpp"
 #include "files/ppf_file.hpp"
+#include "platform/idle_host.hpp"
 #include "support/current_directory.hpp"
-#include "support/idle_host.hpp"
 
 namespace maskedit {
 namespace {
@@ -39,7 +39,7 @@ class ScratchDirectory {
 
 // The largest mask, 300 by 200 cells, every cell used.
 struct LargestMask {
-  test::IdleHost host;
+  IdleHost host;
   Devices devices;
   Machine machine{host, devices, std::cout};
   EditorContext ctx{machine};

@@ -4,8 +4,8 @@
 
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
+#include "platform/idle_host.hpp"
 #include "relative_cost.hpp"
-#include "support/idle_host.hpp"
 
 namespace maskedit {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // The densest mask: 300 by 200 cells of 2 by 2 pixels, every cell used. A redraw writes the whole
 // screen, so it is compared with a memset of the screen.
 void BM_DrawGridDensest(benchmark::State& state) {
-  test::IdleHost host;
+  IdleHost host;
   Devices devices;
   Machine machine(host, devices, std::cout);
   EditorContext ctx(machine);

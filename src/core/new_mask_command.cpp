@@ -1,43 +1,16 @@
 #include "core/new_mask_command.hpp"
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
+#include "core/new_mask_checks.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/input_number_box.hpp"
 #include "ui/message_box.hpp"
 
 namespace maskedit {
-namespace {
-
-struct NewGeometry {
-  uint16_t NewRasterX = 0;
-  uint16_t NewRasterY = 0;
-  uint16_t NewSizeX = 0;
-  uint16_t NewSizeY = 0;
-};
-
-// The message of the first check the entry fails, or nothing when it is accepted.
-std::optional<std::string_view> RefusalOf(const NewGeometry& n) {
-  if (n.NewRasterY == 0 || n.NewRasterX == 0) return "Error: Zero Value of Raster";
-  if (n.NewSizeY == 0 || n.NewSizeX == 0) return "Error: Zero Value of Sizes";
-  if (n.NewRasterY > 480 || n.NewRasterX > 640) return "Error: Overflow Value of Raster";
-  if (n.NewSizeY > 480 || n.NewSizeX > 640) return "Error: Owerflow Value of Sizes";
-  if (n.NewSizeY < n.NewRasterY || n.NewSizeX < n.NewRasterX) {
-    return "Error: Raster is Bigger Then Size";
-  }
-  // Real quotients: 601 by 2 is refused although its whole quotient is 300.
-  if (static_cast<double>(n.NewSizeY) / n.NewRasterY > 200.0 ||
-      static_cast<double>(n.NewSizeX) / n.NewRasterX > 300.0) {
-    return "Error: Size Overflow";
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 CommandEnd EditNewMask(EditorContext& ctx) {
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/destination_name.hpp"
+#include "files/ppf_load.hpp"
 #include "files/source_export.hpp"
 #include "platform/file_services.hpp"
 #include "ui/message_box.hpp"
@@ -10,9 +11,6 @@
 
 namespace maskedit {
 namespace {
-
-// What a refused file leaves: not the start-up geometry, the full height of the grid view.
-constexpr MaskGeometry kResetGeometry{630, 470, 10, 10};
 
 uint8_t HighByte(uint16_t value) {
   return static_cast<uint8_t>(value >> 8);
@@ -104,36 +102,15 @@ void SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
 }
 
 void LoadMask(Toolkit& ui, CellGrid& grid, MaskGeometry& geometry, const std::string& file_name) {
-  // Zero-filled, so that whatever a short file lacks reads as 0.
-  std::vector<uint8_t> FileBuffer(kFileBufferBytes, 0);
-  InputFile file;
-  if (!file.Open(file_name)) {
-    MessageBox(ui, 250, 200, "Can`t Open File !!!");
+  const PpfLoad load = ReadPpfFile(file_name);
+  if (load.geometry) geometry = *load.geometry;
+  if (load.status != PpfLoadStatus::kLoaded) {
+    const PpfLoadMessage message = MessageOf(load.status);
+    MessageBox(ui, message.x, message.y, std::string(message.text));
     return;
-  }
-  if (file.Size() >= kFileBufferBytes) {
-    MessageBox(ui, 300, 200, "File Too Large-Couldn`t Be PPF");
-    return;
-  }
-  // A file that cannot be read to the size it had when opened is as good as none.
-  if (!file.ReadBlock(FileBuffer.data(), static_cast<size_t>(file.Size()))) {
-    MessageBox(ui, 250, 200, "Can`t Open File !!!");
-    return;
-  }
-  switch (PpfGeometry(FileBuffer, geometry)) {
-    case PpfRefusal::kZeroRaster:
-      geometry = kResetGeometry;
-      MessageBox(ui, 250, 200, "Error reading file - PPF ???");
-      return;
-    case PpfRefusal::kSizesOverflow:
-      geometry = kResetGeometry;
-      MessageBox(ui, 250, 200, "Error reading file -Sizes Overflow");
-      return;
-    case PpfRefusal::kNone:
-      break;
   }
   DrawPanel(ui, 200, 200, 400, 250, PanelRaised);
-  CopyPpfCells(FileBuffer, geometry, grid);
+  CopyPpfCells(load.image, geometry, grid);
 }
 
 }  // namespace maskedit

@@ -177,7 +177,10 @@ int CreateTemporary(const std::string& name, std::string& temporary) {
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(getpid()), attempt);
-    temporary = "." + name + suffix;
+    // Hidden, beside the destination, so that the rename stays within one directory.
+    const size_t slash = name.rfind('/');
+    const size_t base = slash == std::string::npos ? 0 : slash + 1;
+    temporary = name.substr(0, base) + "." + name.substr(base) + suffix;
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

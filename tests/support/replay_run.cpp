@@ -1,45 +1,11 @@
 #include "support/replay_run.hpp"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <stdexcept>
 #include <string>
-#include <thread>
 
+#include "support/process_run.hpp"
 #include "support/test_directory.hpp"
 
-extern char** environ;
-
 namespace maskedit::test {
-
-namespace {
-
-// posix_spawn file actions, released however the spawn ends.
-class SpawnActions {
- public:
-  SpawnActions() { posix_spawn_file_actions_init(&actions_); }
-  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-  SpawnActions(const SpawnActions&) = delete;
-  SpawnActions& operator=(const SpawnActions&) = delete;
-
-  posix_spawn_file_actions_t* Get() { return &actions_; }
-
- private:
-  posix_spawn_file_actions_t actions_;
-};
-
-int ExitCode(int status) {
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return -1;
-}
-
-}  // namespace
 
 std::filesystem::path RunDirectory() {
   const std::filesystem::path dir = TestDirectory() / "run";
@@ -53,40 +19,11 @@ ReplayProcess RunReplayProcess(const std::filesystem::path& script_path,
                                const std::filesystem::path& err_path,
                                std::chrono::milliseconds time_limit,
                                const std::vector<std::string>& extra_args) {
-  SpawnActions actions;
-  posix_spawn_file_actions_addchdir_np(actions.Get(), run_dir.c_str());
-  posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO, out_path.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, err_path.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::string binary = MASKEDIT_REPLAY_BINARY;
-  std::string script_arg = std::filesystem::absolute(script_path).string();
-  std::vector<std::string> args{binary, script_arg};
+  std::vector<std::string> args{std::filesystem::absolute(script_path).string()};
   args.insert(args.end(), extra_args.begin(), extra_args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int error = posix_spawn(&pid, binary.c_str(), actions.Get(), nullptr, argv.data(), environ);
-  if (error != 0) throw std::runtime_error("cannot run " + binary + ": " + std::strerror(error));
-  ReplayProcess process;
-  const auto deadline = std::chrono::steady_clock::now() + time_limit;
-  int status = 0;
-  for (;;) {
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0 && errno != EINTR) {
-      throw std::runtime_error("waitpid: " + std::string(std::strerror(errno)));
-    }
-    if (!process.hung && std::chrono::steady_clock::now() > deadline) {
-      process.hung = true;
-      kill(pid, SIGKILL);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  process.exit_code = ExitCode(status);
-  return process;
+  const ProcessEnd end =
+      RunProcess(MASKEDIT_REPLAY_BINARY, args, run_dir, out_path, err_path, time_limit);
+  return ReplayProcess{end.exit_code, end.hung};
 }
 
 ReplayRun RunReplay(std::string_view script, const std::vector<std::string>& extra_args) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/palette.hpp"
 #include "platform/replay/png_shot.hpp"
@@ -26,7 +27,7 @@ bool SamePalette(png_const_colorp palette, int count) {
 
 // Null when the pixels were read, else what is wrong. Kept apart from anything with a destructor:
 // libpng reports errors by longjmp.
-const char* ReadIndices(FILE* file, uint8_t* pixels) {
+const char* ReadIndices(FILE* file, uint8_t* pixels, uint32_t scale, std::vector<uint8_t>& row) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return "cannot start the PNG reader";
   png_infop info = png_create_info_struct(png);
@@ -39,9 +40,9 @@ const char* ReadIndices(FILE* file, uint8_t* pixels) {
   png_colorp palette = nullptr;
   int palette_size = 0;
   const char* fault = nullptr;
-  if (png_get_image_width(png, info) != kScreenWidth ||
-      png_get_image_height(png, info) != kScreenHeight) {
-    fault = "not 640 by 480 pixels";
+  if (png_get_image_width(png, info) != png_uint_32{kScreenWidth} * scale ||
+      png_get_image_height(png, info) != png_uint_32{kScreenHeight} * scale) {
+    fault = "not 640 by 480 pixels times its scale";
   } else if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
              png_get_bit_depth(png, info) != 8 ||
              png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
@@ -50,8 +51,17 @@ const char* ReadIndices(FILE* file, uint8_t* pixels) {
              !SamePalette(palette, palette_size)) {
     fault = "its palette is not exactly the 16 screen colours";
   } else {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      png_read_row(png, pixels + static_cast<ptrdiff_t>(y) * kScreenWidth, nullptr);
+    for (uint32_t y = 0; y < png_uint_32{kScreenHeight} * scale; ++y) {
+      png_read_row(png, row.data(), nullptr);
+      uint8_t* screen_row = pixels + static_cast<ptrdiff_t>(y / scale) * kScreenWidth;
+      for (size_t x = 0; x < row.size(); ++x) {
+        // The first row and column of every square give the pixel; the rest must repeat it.
+        if (y % scale == 0 && x % scale == 0) {
+          screen_row[x / scale] = row[x];
+        } else if (row[x] != screen_row[x / scale]) {
+          fault = "a scaled pixel is not a square of one colour";
+        }
+      }
     }
     png_read_end(png, nullptr);
   }
@@ -61,11 +71,13 @@ const char* ReadIndices(FILE* file, uint8_t* pixels) {
 
 }  // namespace
 
-Screen ReadShot(const std::filesystem::path& path) {
+Screen ReadShot(const std::filesystem::path& path, uint32_t scale) {
   Screen screen;
+  // Made before reading: nothing with a destructor may live in ReadIndices.
+  std::vector<uint8_t> row(size_t{kScreenWidth} * scale);
   FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) throw std::runtime_error("shot " + path.string() + " cannot be opened");
-  const char* fault = ReadIndices(file, screen.Data());
+  const char* fault = ReadIndices(file, screen.Data(), scale, row);
   std::fclose(file);
   if (fault != nullptr) throw std::runtime_error("shot " + path.string() + ": " + fault);
   for (int y = 0; y < kScreenHeight; ++y) {

@@ -183,6 +183,15 @@ TEST_F(WriteFileReplacingTest, ADirectoryOfThatNameStaysAndNoTemporaryIsLeft) {
   EXPECT_FALSE(WriteText("", "data"));
 }
 
+// A name with a directory writes there, its temporary beside it.
+TEST_F(WriteFileReplacingTest, ANameWithADirectoryIsWrittenThere) {
+  fs::create_directory("sub");
+  ASSERT_TRUE(WriteText("sub/out", "data"));
+  EXPECT_EQ(test::ReadTextFile("sub/out"), "data");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"sub"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator("sub"), fs::directory_iterator()), 1);
+}
+
 // In a directory the writer may not change, the old file stays as it was. The superuser may
 // write anywhere, so the write is tried as an ordinary user in a child process.
 TEST_F(WriteFileReplacingTest, AReadOnlyDirectoryKeepsTheOldFile) {

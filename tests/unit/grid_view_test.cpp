@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "core/editor_context.hpp"
+#include "platform/idle_host.hpp"
 #include "platform/palette.hpp"
-#include "support/idle_host.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
 
@@ -18,7 +18,7 @@ namespace {
 struct Rig {
   explicit Rig(MaskGeometry geometry) { ctx.Geometry = geometry; }
 
-  test::IdleHost host;
+  IdleHost host;
   Devices devices;
   std::ostringstream console_out;
   Machine machine{host, devices, console_out};

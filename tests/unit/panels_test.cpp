@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/devices.hpp"
+#include "platform/idle_host.hpp"
 #include "platform/machine.hpp"
 #include "platform/palette.hpp"
-#include "support/idle_host.hpp"
 #include "ui/toolkit.hpp"
 
 namespace maskedit {
@@ -19,7 +19,7 @@ namespace {
 struct Rig {
   explicit Rig(uint8_t background) { devices.screen.Fill(background); }
 
-  test::IdleHost host;
+  IdleHost host;
   Devices devices;
   std::ostringstream console_out;
   Machine machine{host, devices, console_out};

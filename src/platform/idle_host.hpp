@@ -4,9 +4,10 @@
 
 #include "platform/host.hpp"
 
-namespace maskedit::test {
+namespace maskedit {
 
-// A host for tests that only draw: nothing is polled, shown or heard.
+// A host for drawing without a window or a person (the batch tool, tests, benchmarks): nothing
+// is polled, shown or heard.
 class IdleHost : public Host {
  public:
   bool MouseInstalled() override { return true; }
@@ -19,4 +20,4 @@ class IdleHost : public Host {
   bool CloseRequested() const override { return false; }
 };
 
-}  // namespace maskedit::test
+}  // namespace maskedit

@@ -1,0 +1,63 @@
+#include "tool/file_batch.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace maskedit::tool {
+namespace {
+
+FileOutcome Guarded(const std::string& file,
+                    const std::function<FileOutcome(const std::string&)>& work) {
+  try {
+    return work(file);
+  } catch (const std::exception& fault) {
+    return FileOutcome{"", file + ": " + fault.what() + "\n", false};
+  }
+}
+
+}  // namespace
+
+bool RunOverFiles(const std::vector<std::string>& files, unsigned jobs,
+                  const std::function<FileOutcome(const std::string&)>& work, std::ostream& out,
+                  std::ostream& err) {
+  if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
+  const size_t threads = std::min<size_t>(jobs, files.size());
+  std::vector<std::optional<FileOutcome>> outcomes(files.size());
+  std::mutex mutex;
+  std::condition_variable finished;
+  std::atomic<size_t> next{0};
+  std::vector<std::jthread> workers;
+  workers.reserve(threads);
+  for (size_t t = 0; t < threads; ++t) {
+    workers.emplace_back([&] {
+      for (size_t i = next++; i < files.size(); i = next++) {
+        FileOutcome outcome = Guarded(files[i], work);
+        const std::lock_guard lock(mutex);
+        outcomes[i] = std::move(outcome);
+        finished.notify_all();
+      }
+    });
+  }
+  bool all_ok = true;
+  for (size_t i = 0; i < files.size(); ++i) {
+    FileOutcome outcome;
+    {
+      std::unique_lock lock(mutex);
+      finished.wait(lock, [&] { return outcomes[i].has_value(); });
+      outcome = std::move(*outcomes[i]);
+      outcomes[i].reset();
+    }
+    out << outcome.out;
+    err << outcome.err;
+    all_ok = all_ok && outcome.ok;
+  }
+  out.flush();
+  return all_ok;
+}
+
+}  // namespace maskedit::tool
