@@ -86,7 +86,9 @@ CommandEnd LoadCommand(EditorContext& ctx) {
 }
 
 void LoadAtStartUp(EditorContext& ctx, const std::string& file_name) {
-  LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name);
+  // A file refused at start-up leaves the start-up mask as it was, whatever Load would reset.
+  const MaskGeometry start_up = ctx.Geometry;
+  if (!LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name)) ctx.Geometry = start_up;
   ctx.mouse.HideMouse();
   DrawGrid(ctx, 1);
   ctx.mouse.ShowMouse();

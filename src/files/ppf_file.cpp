@@ -101,16 +101,17 @@ void SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
   }
 }
 
-void LoadMask(Toolkit& ui, CellGrid& grid, MaskGeometry& geometry, const std::string& file_name) {
+bool LoadMask(Toolkit& ui, CellGrid& grid, MaskGeometry& geometry, const std::string& file_name) {
   const PpfLoad load = ReadPpfFile(file_name);
   if (load.geometry) geometry = *load.geometry;
   if (load.status != PpfLoadStatus::kLoaded) {
     const PpfLoadMessage message = MessageOf(load.status);
     MessageBox(ui, message.x, message.y, std::string(message.text));
-    return;
+    return false;
   }
   DrawPanel(ui, 200, 200, 400, 250, PanelRaised);
   CopyPpfCells(load.image, geometry, grid);
+  return true;
 }
 
 }  // namespace maskedit

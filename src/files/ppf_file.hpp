@@ -41,7 +41,7 @@ void SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
               const std::string& file_name, const std::string& mask_name, FileStructure structure);
 
 // Reads the PPF file of that name into geometry and grid, or reports in a message box why not.
-// Shows a blank panel over the screen when it loads; the caller redraws.
-void LoadMask(Toolkit& ui, CellGrid& grid, MaskGeometry& geometry, const std::string& file_name);
+// Shows a blank panel over the screen when it loads; the caller redraws. True when it loaded.
+bool LoadMask(Toolkit& ui, CellGrid& grid, MaskGeometry& geometry, const std::string& file_name);
 
 }  // namespace maskedit

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/palette.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/shot_file.hpp"
 #include "support/state_dump_file.hpp"
@@ -43,13 +44,12 @@ TEST(StartUpFileTest, IsLoadedAndDrawn) {
 struct RefusedFile {
   const char* name;
   std::string content;
-  uint16_t mask_size_y;
 };
 
 class StartUpFileRefusedTest : public ::testing::TestWithParam<RefusedFile> {};
 
 // The message waits for its Ok; its click then starts nothing in the grid.
-TEST_P(StartUpFileRefusedTest, ShowsTheMessageAndLeavesWhatLoadLeaves) {
+TEST_P(StartUpFileRefusedTest, ShowsTheMessageAndLeavesTheStartUpMask) {
   const RefusedFile& file = GetParam();
   if (!file.content.empty()) WriteTextFile(RunDirectory() / "bad.ppf", file.content);
   const ReplayRun run = RunReplay(
@@ -61,20 +61,21 @@ TEST_P(StartUpFileRefusedTest, ShowsTheMessageAndLeavesWhatLoadLeaves) {
   EXPECT_EQ(ReadShot(run.File("closed.png")).At(545, 285), kBlack);
   const StateDump dump = ReadStateDump(run.File("state.txt"));
   EXPECT_EQ(dump.geometry.MaskSizeX, 630);
-  EXPECT_EQ(dump.geometry.MaskSizeY, file.mask_size_y);
+  EXPECT_EQ(dump.geometry.MaskSizeY, 460);
+  EXPECT_EQ(dump.geometry.RasterX, 10);
+  EXPECT_EQ(dump.geometry.RasterY, 10);
   EXPECT_FALSE(dump.part_selected);
   EXPECT_EQ(dump.block_x1, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StartUpFileRefusedTest,
-    ::testing::Values(RefusedFile{"Missing", "", 460},
-                      // A zero raster resets the geometry, to a Y size of 470.
-                      RefusedFile{"ZeroRaster", std::string("PPF*\x00\x1e\x00\x14\x00\x0a", 10),
-                                  470}),
-    [](const ::testing::TestParamInfo<RefusedFile>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    ::testing::Values(RefusedFile{"Missing", ""},
+                      // Load would reset the geometry to a Y size of 470 here.
+                      RefusedFile{"ZeroRaster", std::string("PPF*\x00\x1e\x00\x14\x00\x0a", 10)},
+                      RefusedFile{"SizesOverflow",
+                                  std::string("PPF*\x00\x1e\x00\x14\x01\x01\x01\x2d\x00\x01", 14)}),
+    ParamName<RefusedFile>);
 
 }  // namespace
 }  // namespace maskedit::test
