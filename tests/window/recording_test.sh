@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Work done in the real window at a person's pace (presses of 80 to 150 ms, drags in steps of
-# 100 ms, keys) and recorded with --record plays back headless to the same end: the replay's
+# 100 ms, keys, a save, a new mask and a load by double-click in the file dialog) and recorded
+# with --record plays back headless to the same end: the replay's
 # shot equals the window's last picture pixel for pixel, its cells are those the work made, and
 # the whole recording ends the editor as the key in the window did.
 # Usage: recording_test.sh PATH_TO_MASKEDIT OUTPUT_DIR PATH_TO_MASKEDIT_REPLAY PATH_TO_SHOT_COLOURS
@@ -19,6 +20,9 @@ menu_x=150
 erase_item=152
 unfix_item=162
 number_item=212
+save_as_item=307
+load_item=332
+edit_new_mask_item=352
 
 # press_for HOLD BUTTON X Y: a press of BUTTON at (X, Y), held HOLD seconds.
 press_for() {
@@ -51,6 +55,12 @@ choose_item() {
   press_for "$1" 1 $menu_x "$2"
 }
 
+# The editor works in a directory of its own, as the replays below do, so that both file
+# dialogs list the same files.
+window_dir="$out/window"
+mkdir -p "$window_dir"
+cd "$window_dir" || fail "no directory for the editor"
+
 start_xvfb 1024x768
 start_editor "$binary" "$out/editor" --record "$recording"
 expect_grid_row 5 5 1 0
@@ -74,6 +84,36 @@ xdotool mousemove --window "$EDITOR_WINDOW" 205 105
 sleep 0.2
 press_for 0.13 1 205 105
 press_for 0.1 1 255 195
+# Save as PPF under the name rec (the box offers Mask.ppf).
+choose_item 0.1 $save_as_item
+press_for 0.12 1 325 295
+for _ in 1 2 3 4 5 6 7 8; do xdotool key Delete; done
+xdotool type rec
+xdotool key Return
+sleep 0.5
+[[ -f rec.ppf ]] || fail "Save as wrote no rec.ppf"
+# A new mask with the values offered: 47 empty rows.
+choose_item 0.1 $edit_new_mask_item
+for _ in 1 2 3 4; do
+  xdotool key Return
+  sleep 0.3
+done
+expect_pixel 35 25 000000 "the new mask"
+# Load: rec.ppf in the dialog's first slot, double-clicked as a person does; Cancel then leaves.
+choose_item 0.1 $load_item
+sleep 0.5
+xdotool mousemove --window "$EDITOR_WINDOW" 240 283
+sleep 0.15
+xdotool mousedown 1
+sleep 0.09
+xdotool mouseup 1
+sleep 0.1
+xdotool mousedown 1
+sleep 0.08
+xdotool mouseup 1
+sleep 1
+press_for 0.1 1 475 360
+expect_pixel 25 25 0000aa "the loaded mask"
 xdotool mousemove --window "$EDITOR_WINDOW" 300 300
 sleep 1
 
@@ -105,6 +145,7 @@ difference="$(paste -d ' ' "$out/window.txt" "$out/replay.txt" | awk '$1 != $2 {
   printf "pixel (%d, %d): window %s, replay %s", (NR - 1) % 640, int((NR - 1) / 640), $1, $2; exit }')"
 [[ -z "$difference" ]] || fail "the replay's screen differs from the window's: $difference"
 
+grep -q "^geometry 630 460 10 10" "$out/replay_dump.txt" || fail "the replay did not load the saved mask"
 # The cells the work made, by an independent count: 1 in columns 2 to 5 of rows 2 to 5 but for
 # the erased 3 and 4, and in column 20 of rows 7 to 10 for the copy.
 awk '$1 == "row" {
