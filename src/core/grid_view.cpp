@@ -45,21 +45,28 @@ void DrawGridLines(EditorContext& ctx) {
 
 using ScreenRow = std::array<uint8_t, kScreenWidth>;
 
-// Paints the inside of every used cell of one row of cells into a screen row.
-void FillCellRow(ScreenRow& cells, const uint8_t* source, int columns, int width) {
+// Composes one row of cells into a screen row: the row's lines (`base`) with the inside of every
+// used cell painted over them.
+void FillCellRow(ScreenRow& cells, const ScreenRow& base, const uint8_t* source, int columns,
+                 int width) {
   // Cells whose inside starts right of the screen show nothing.
   const int visible = std::min(columns, (kScreenWidth - 2) / width);
   if (width == 2) {
     // Cells of two pixels: every even pixel is a line pixel, the same all along the row, and every
-    // odd one a cell's inside. Writing both in one simple loop lets it run on wide stores.
+    // odd one a cell's inside. Writing both in one simple loop lets it run on wide stores, and
+    // only the rest of the row is copied from the lines.
     uint8_t* out = cells.data();
-    const uint8_t line = out[0];
+    const uint8_t line = base[0];
     for (int column = 0; column <= visible; ++column) {
       out[2 * column] = line;
       out[2 * column + 1] = source[column] != 0 ? kBlue : kBlack;
     }
+    const auto composed = static_cast<size_t>(2 * visible + 2);
+    std::copy(base.begin() + static_cast<std::ptrdiff_t>(composed), base.end(),
+              cells.begin() + static_cast<std::ptrdiff_t>(composed));
     return;
   }
+  cells = base;
   for (int column = 0; column <= visible; ++column) {
     if (source[column] == 0) continue;
     const int left = width * column + 1;
@@ -92,9 +99,8 @@ void DrawFullGrid(EditorContext& ctx) {
       ctx.painter.PutRow(0, y, blank);
     } else {
       if (row != composed_row) {
-        cells = row < grid.rows ? crossing : blank;
-        FillCellRow(cells, &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0), grid.columns,
-                    grid.width);
+        FillCellRow(cells, row < grid.rows ? crossing : blank,
+                    &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0), grid.columns, grid.width);
         composed_row = row;
       }
       ctx.painter.PutRow(0, y, cells);
