@@ -12,6 +12,7 @@
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
+
 void TakeOver(EditorContext& ctx) {
   ctx.mouse.SpendHeldButtons();
   ctx.console.DropWaitingKeys();

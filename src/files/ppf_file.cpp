@@ -36,22 +36,21 @@ void ShowWriteFailure(Toolkit& ui) {
 std::vector<uint8_t> PpfImage(const CellGrid& grid, const MaskGeometry& geometry) {
   const uint16_t columns = ColumnCount(geometry);
   const uint16_t rows = RowCount(geometry);
-  std::vector<uint8_t> image;
+  std::vector<uint8_t> image{'P',
+                             'P',
+                             'F',
+                             '*',
+                             HighByte(geometry.MaskSizeX),
+                             LowByte(geometry.MaskSizeX),
+                             HighByte(geometry.MaskSizeY),
+                             LowByte(geometry.MaskSizeY),
+                             StoredRaster(geometry.RasterX),
+                             StoredRaster(geometry.RasterY),
+                             HighByte(columns),
+                             LowByte(columns),
+                             HighByte(rows),
+                             LowByte(rows)};
   image.reserve(kPpfHeaderBytes + size_t{columns} * rows);
-  image = {'P',
-           'P',
-           'F',
-           '*',
-           HighByte(geometry.MaskSizeX),
-           LowByte(geometry.MaskSizeX),
-           HighByte(geometry.MaskSizeY),
-           LowByte(geometry.MaskSizeY),
-           StoredRaster(geometry.RasterX),
-           StoredRaster(geometry.RasterY),
-           HighByte(columns),
-           LowByte(columns),
-           HighByte(rows),
-           LowByte(rows)};
   for (uint16_t row = 0; row < rows; ++row) {
     for (uint16_t column = 0; column < columns; ++column) image.push_back(grid.At(row, column));
   }

@@ -12,6 +12,7 @@
 #include "support/expected_file_dialog.hpp"
 #include "support/expected_screen.hpp"
 #include "support/file_script.hpp"
+#include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
@@ -178,9 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {600, 4, 2, 2},
                     {kFirst, {0, 0, 299, 1, 5}}},
         ForeignFile{"Columns301", PpfFile(301, 2, 2, 2, 5), kOverflow, 250, kReset, {kFirst}}),
-    [](const ::testing::TestParamInfo<ForeignFile>& param) {
-      return std::string(param.param.name);
-    });
+    ParamName<ForeignFile>);
 
 TEST(FileDialogTest, OpenWithNoMatchingFileCannotOpen) {
   fs::create_directory(RunDirectory() / "sub");
@@ -224,9 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, FileDialogPageTest,
                                                     kFilterButton + EnterText(".ppf") + kOpen,
                                                     {10, 10, 10, 10}},
                                            PageCase{"Cancelled", kCancel, kStartUp}),
-                         [](const ::testing::TestParamInfo<PageCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         ParamName<PageCase>);
 
 // The filter's first character becomes a dot when the dialog is rebuilt: pas lists *.as.
 TEST(FileDialogTest, FilterTakesADotForItsFirstCharacter) {
@@ -292,9 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Timings, DoubleClickTest,
                                            ClickTiming{"SecondTooEarly", 50, 40, 100, false},
                                            ClickTiming{"SecondTooLate", 50, 145, 100, false},
                                            ClickTiming{"SingleClick", 50, 300, 0, false}),
-                         [](const ::testing::TestParamInfo<ClickTiming>& param) {
-                           return std::string(param.param.name);
-                         });
+                         ParamName<ClickTiming>);
 
 // A double-click on a directory slot draws a blank panel at (250, 200) and rebuilds the dialog
 // over it; nothing is loaded.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/current_directory.hpp"
+#include "support/param_name.hpp"
 #include "support/test_directory.hpp"
 
 namespace maskedit {
@@ -81,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"ThirtyAtTop", 30, 0, Masks(0, 23), 31, 25},
         // The last position, 31 - 24: the last 23 files and an empty slot.
         ListingCase{"ThirtyAtEnd", 30, 7, Masks(7, 29), 31, 25}),
-    [](const ::testing::TestParamInfo<ListingCase>& param) {
-      return std::string(param.param.name);
-    });
+    test::ParamName<ListingCase>);
 
 TEST(DirectoryListing, LongNamesAreShownCutAndKeptWhole) {
   test::CurrentDirectory in(test::TestDirectory());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/destination_name.hpp"
+#include "support/param_name.hpp"
 
 namespace maskedit {
 namespace {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A raster beyond one byte is stored as 255: counts and cells stay.
                       RoundTrip{"Raster600", {600, 480, 600, 480}, {255, 255, 255, 255}},
                       RoundTrip{"Raster256", {640, 300, 256, 100}, {510, 300, 255, 100}}),
-    [](const ::testing::TestParamInfo<RoundTrip>& param) { return std::string(param.param.name); });
+    test::ParamName<RoundTrip>);
 
 struct ForeignHeader {
   const char* name;
@@ -158,9 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 0, 0, 0, 0, 0, 0, 0, 255, 1, 1, 2, 0, 1},
                       PpfRefusal::kSizesOverflow,
                       {}}),
-    [](const ::testing::TestParamInfo<ForeignHeader>& param) {
-      return std::string(param.param.name);
-    });
+    test::ParamName<ForeignHeader>);
 
 TEST(CopyPpfCells, MissingCellsOfAShortFileReadAsZero) {
   std::vector<uint8_t> image = PpfImage(PatternGrid(), MaskGeometry{30, 20, 10, 10});

@@ -20,15 +20,7 @@ start_editor "$binary" "$2/objects"
 expect_grid_row 5 5 1 0
 
 # Object 1 in columns 2 to 5 of rows 2 to 5.
-xdotool mousemove --window "$EDITOR_WINDOW" 25 25
-sleep 0.1
-xdotool mousedown 1
-for step in 35 45 55 65; do
-  sleep 0.1
-  xdotool mousemove --window "$EDITOR_WINDOW" "$step" "$step"
-done
-sleep 0.2
-xdotool mouseup 1
+drag_held 25 25 65 65
 open_menu_at 100 100
 click_held $hold $menu_x $number_item
 expect_pixel 160 180 aaaaaa "number box"

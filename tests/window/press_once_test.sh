@@ -32,19 +32,6 @@ choose_item() {
   expect_pixel $menu_face 000000 "menu closed after choosing the item at row $2"
 }
 
-# drag_block: the left button held from cell (2, 2) to cell (6, 6).
-drag_block() {
-  xdotool mousemove --window "$EDITOR_WINDOW" 25 25
-  sleep 0.1
-  xdotool mousedown 1
-  for step in 35 45 55 65; do
-    sleep 0.1
-    xdotool mousemove --window "$EDITOR_WINDOW" "$step" "$step"
-  done
-  sleep 0.2
-  xdotool mouseup 1
-}
-
 start_xvfb 1024x768
 for hold in 0 0.1 0.2; do
   start_editor "$binary" "$2/press_once_$hold"
@@ -53,7 +40,7 @@ for hold in 0 0.1 0.2; do
   # Choosing Erase Mode asks nothing; a drag then asks once, and No is not asked again.
   choose_item "$hold" $erase_item
   stays $question_face 000000 "hold $hold: Erase Mode chosen"
-  drag_block
+  drag_held 25 25 65 65
   expect_pixel $question_face aaaaaa "hold $hold: erase question"
   # Enter typed while the question is open is not read there, and not by the grid later.
   xdotool key Return
@@ -62,7 +49,7 @@ for hold in 0 0.1 0.2; do
   stays $question_face 000000 "hold $hold: after No"
 
   # Cancel says "Set Write Mode", whose Ok closes it once.
-  drag_block
+  drag_held 25 25 65 65
   expect_pixel $question_face aaaaaa "hold $hold: erase question again"
   click_held "$hold" 495 245
   expect_pixel $message_face aaaaaa "hold $hold: Set Write Mode"
@@ -74,7 +61,7 @@ for hold in 0 0.1 0.2; do
 
   # In Write mode a selected block is numbered through the box's Ok button.
   choose_item "$hold" $write_item
-  drag_block
+  drag_held 25 25 65 65
   open_menu_at 100 100
   click_held "$hold" $menu_x $number_item
   expect_pixel $number_box_face aaaaaa "hold $hold: number box"
@@ -88,7 +75,7 @@ for hold in 0 0.1 0.2; do
   choose_item "$hold" $unfix_item
   for drop in "300 300 255 285 285" "400 300 395 385 285" "300 400 325 285 385"; do
     read -r drop_x drop_y answer_x cell_x cell_y <<<"$drop"
-    drag_block
+    drag_held 25 25 65 65
     sleep 0.3
     click_held "$hold" "$drop_x" "$drop_y"
     expect_pixel $drop_face aaaaaa "hold $hold: drop question at ($drop_x, $drop_y)"
@@ -103,13 +90,7 @@ for hold in 0 0.1 0.2; do
 
   # Erase Ok empties the block and asks nothing more.
   choose_item "$hold" $erase_item
-  xdotool mousemove --window "$EDITOR_WINDOW" 275 275
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.2
-  xdotool mousemove --window "$EDITOR_WINDOW" 325 325
-  sleep 0.3
-  xdotool mouseup 1
+  drag_held 275 275 325 325
   expect_pixel $question_face aaaaaa "hold $hold: erase question for the copy"
   click_held "$hold" 355 245
   expect_pixel 285 285 000000 "hold $hold: erased cells"

@@ -34,19 +34,9 @@ press_for() {
   sleep 0.3
 }
 
-# drag FROM_X FROM_Y TO_X TO_Y: the left button held from one pixel to the other, in 4 steps.
+# A drag, and a pause for the editor to act on its release.
 drag() {
-  xdotool mousemove --window "$EDITOR_WINDOW" "$1" "$2"
-  sleep 0.15
-  xdotool mousedown 1
-  local step
-  for step in 1 2 3 4; do
-    sleep 0.1
-    xdotool mousemove --window "$EDITOR_WINDOW" $(($1 + ($3 - $1) * step / 4)) \
-      $(($2 + ($4 - $2) * step / 4))
-  done
-  sleep 0.15
-  xdotool mouseup 1
+  drag_held "$@"
   sleep 0.4
 }
 

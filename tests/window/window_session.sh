@@ -186,6 +186,22 @@ click_held() {
   fi
 }
 
+# drag_held FROM_X FROM_Y TO_X TO_Y: the left button held from one window point to the other,
+# moved there in four steps 100 ms apart, as a person drags.
+drag_held() {
+  xdotool mousemove --window "$EDITOR_WINDOW" "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  local step
+  for step in 1 2 3 4; do
+    sleep 0.1
+    xdotool mousemove --window "$EDITOR_WINDOW" $(($1 + ($3 - $1) * step / 4)) \
+      $(($2 + ($4 - $2) * step / 4))
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+
 # open_menu_at X Y: a right click there; the panel's corner lands on the pointer and (X + 143,
 # Y + 95) on its face, clear of its texts.
 open_menu_at() {
