@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
@@ -55,12 +56,21 @@ std::vector<bool> TextInk(const Screen& shot, int row) {
   return InkOf(shot, kListX + 44, top - 1, kListX + 225, top + 10);
 }
 
+// Rows listing objects first to last, all under the placeholder name.
+std::vector<ListedRow> Placeholders(int first, int last) {
+  std::vector<ListedRow> rows;
+  for (int number = first; number <= last; ++number) rows.push_back({number, kPlaceholder});
+  return rows;
+}
+
 // The list over whatever the shot shows around it; the pointer must be elsewhere.
-Screen ExpectedList(const Screen& shot, int rows, int thumb_offset, int thumb_length) {
+Screen ExpectedList(const Screen& shot, const std::vector<ListedRow>& rows, int thumb_offset,
+                    int thumb_length) {
   ExpectedScreen expected(shot);
-  ExpectSelectionList(expected, kListX, kListY, kTitle, rows, 0, thumb_offset, thumb_length);
+  ExpectSelectionList(expected, kListX, kListY, kTitle, static_cast<int>(rows.size()), 0,
+                      thumb_offset, thumb_length);
   Screen screen = expected.Shown();
-  TakeRowInk(screen, shot, kListX, kListY, rows);
+  EXPECT_TRUE(TakeRowTexts(screen, shot, kListX, kListY, rows));
   return screen;
 }
 
@@ -81,7 +91,7 @@ TEST(ObjectNameTest, NamesAnObjectAndKeepsAConfirmedEmptyLabel) {
   first.GridLines(63, 46, 10, 10).ObjectCells(objects).Menu(kMenuX, kMenuY, 100);
   ExpectSelectionList(first, kListX, kListY, kTitle, 2, 0, 0, 147);
   Screen expected = first.Shown();
-  TakeRowInk(expected, placeholders, kListX, kListY, 2);
+  EXPECT_TRUE(TakeRowTexts(expected, placeholders, kListX, kListY, Placeholders(1, 2)));
   ExpectScreensEqual(placeholders, expected.Pointer(kMenuX + 50, kMenuY + kObjectNameItem),
                      "placeholders");
   EXPECT_EQ(TextInk(placeholders, 1), TextInk(placeholders, 2));
@@ -90,13 +100,15 @@ TEST(ObjectNameTest, NamesAnObjectAndKeepsAConfirmedEmptyLabel) {
 
   // The list comes back with the new name on row 2.
   const Screen renamed = ReadShot(run.File("renamed.png"));
-  ExpectScreensEqual(renamed, ExpectedList(renamed, 2, 0, 147), "renamed");
+  ExpectScreensEqual(renamed, ExpectedList(renamed, {{1, kPlaceholder}, {2, "Door"}}, 0, 147),
+                     "renamed");
   EXPECT_EQ(TextInk(renamed, 1), TextInk(placeholders, 1));
   EXPECT_NE(TextInk(renamed, 2), TextInk(placeholders, 2));
 
   // An empty label keeps object 1 in the list.
   const Screen emptied = ReadShot(run.File("emptied.png"));
-  ExpectScreensEqual(emptied, ExpectedList(emptied, 2, 0, 147), "emptied");
+  // The label's one character, code 255, draws nothing.
+  ExpectScreensEqual(emptied, ExpectedList(emptied, {{1, ""}, {2, "Door"}}, 0, 147), "emptied");
   EXPECT_EQ(NumberInk(emptied, 1), NumberInk(placeholders, 1));
   EXPECT_EQ(TextInk(emptied, 2), TextInk(renamed, 2));
 
@@ -144,7 +156,7 @@ TEST_P(ListScrollTest, MovesTheListByTheGesture) {
   EXPECT_LE(top, scroll.last_top);
   if (scroll.first_top == 17) {
     const Screen shot = ReadShot(run.File("scrolled.png"));
-    Screen expected = ExpectedList(shot, 13, 55, 92);
+    Screen expected = ExpectedList(shot, Placeholders(18, 30), 55, 92);
     ExpectScreensEqual(shot, expected, "scrolled");
   }
 }
@@ -197,7 +209,7 @@ TEST(ObjectNameTest, ClicksOutsideTheRowsChooseNothing) {
       ClickAt(kOkX, kOkY) + "dump state.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
   const Screen shot = ReadShot(run.File("list.png"));
-  ExpectScreensEqual(shot, ExpectedList(shot, 13, 0, 92), "list");
+  ExpectScreensEqual(shot, ExpectedList(shot, Placeholders(1, 13), 0, 92), "list");
   const StateDump dump = ReadStateDump(run.File("state.txt"));
   EXPECT_EQ(dump.names.size(), 30u);
   for (const auto& [number, name] : dump.names) EXPECT_EQ(name, kPlaceholder) << number;
