@@ -9,6 +9,7 @@
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
 #include "support/expected_screen.hpp"
+#include "support/object_script.hpp"
 #include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
@@ -283,6 +284,147 @@ INSTANTIATE_TEST_SUITE_P(
         DropAnswer{"Replace", 325, {{3, 5, 3, 5, 1}, {4, 5, 4, 5, 2}, {5, 5, 5, 5, 3}}},
         DropAnswer{"Cancel", 395, {{2, 5, 2, 5, 1}, {3, 5, 3, 5, 2}, {4, 5, 4, 5, 3}}}),
     ParamName<DropAnswer>);
+
+// Rasters 7 and sizes 640 by 480: 91 columns by 68 rows of 6 by 6 pixels, a frame of 546 by
+// 408 pixels inside the 630 by 470 the pointer may reach after a true view.
+const std::string kSixPixelCells =
+    ChooseMenuItem(kEditNewMaskItem) +
+    "type 7\nkey Enter\nwait 200\ntype 7\nkey Enter\nwait 200\ntype 640\nkey Enter\nwait "
+    "200\ntype 480\nkey Enter\nwait 200\n";
+const std::string kTrueViewEndedByAKey =
+    ChooseMenuItem(kTrueViewItem) + "wait 2500\nkey q\nwait 300\n";
+
+struct FarEdgeDrag {
+  const char* name;
+  std::string before;
+  // Where the left button is pressed and where it is let go, in pixels; the pointer range
+  // keeps both on the screen's side of the frame's last lines or of 630 by 470.
+  int press_x, press_y, release_x, release_y;
+  // The block the release leaves, and its cells once numbered.
+  CellBlock block;
+};
+
+class FarEdgeDragTest : public ::testing::TestWithParam<FarEdgeDrag> {};
+
+// Past the frame's last lines the pointer's cell is the extra column and row, never one beyond:
+// a block dragged there takes in the frame's last column and row, and no more.
+TEST_P(FarEdgeDragTest, ReachesTheExtraColumnAndRowAndNoFurther) {
+  const FarEdgeDrag& drag = GetParam();
+  const ReplayRun run =
+      RunReplay(drag.before + MoveTo(drag.press_x, drag.press_y) + "down left\nwait 100\n" +
+                MoveTo(drag.release_x, drag.release_y) + "wait 100\nup left\nwait 100\n" +
+                "dump released.txt\n" + ChooseMenuItem(kObjectNumberItem) +
+                "key Enter\nwait 200\ndump numbered.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const StateDump released = ReadStateDump(run.File("released.txt"));
+  const CellBlock& block = drag.block;
+  EXPECT_EQ(std::vector<int>(
+                {released.block_x1, released.block_y1, released.block_x2, released.block_y2}),
+            std::vector<int>(
+                {block.first_column, block.first_row, block.last_column + 1, block.last_row + 1}));
+  EXPECT_TRUE(HoldsOnly(ReadStateDump(run.File("numbered.txt")), {block}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, FarEdgeDragTest,
+    ::testing::Values(
+        // The start-up range ends on the frame's last lines, x 630 and y 460: column 63, row 46.
+        FarEdgeDrag{"StartUpToTheFarCorner", "", 605, 445, 639, 479, {60, 44, 62, 45, 1}},
+        FarEdgeDrag{"StartUpFromTheFarCorner", "", 639, 479, 605, 445, {60, 44, 62, 45, 1}},
+        // (630, 470) lies in column 105 and row 78 of the six-pixel cells: limited to 91 and 68.
+        FarEdgeDrag{"SixPixelCellsBeyondTheFrameAfterATrueView",
+                    kSixPixelCells + kTrueViewEndedByAKey,
+                    531,
+                    393,
+                    639,
+                    479,
+                    {88, 65, 90, 67, 1}}),
+    ParamName<FarEdgeDrag>);
+
+struct CarryCase {
+  const char* name;
+  // Where the pointer is moved while the block is carried: the range keeps the whole block on
+  // the framed grid, so it stops with its bottom-right cell at (column, row).
+  int pointer_x, pointer_y;
+  int column, row;
+};
+
+class LiftedBlockRangeTest : public ::testing::TestWithParam<CarryCase> {};
+
+// Object 1 in columns and rows 10 and 11, lifted and pushed against an edge of the frame, then
+// copied there; afterwards the pointer reaches the extra column and row again.
+TEST_P(LiftedBlockRangeTest, KeepsTheBlockInsideTheFrame) {
+  const CarryCase& carry = GetParam();
+  const ReplayRun run =
+      RunReplay(NumberBlock({10, 10}, {12, 12}) + ChooseMenuItem(kUnfixModeItem) +
+                DragCells({{10, 10}, {12, 12}}) + MoveTo(carry.pointer_x, carry.pointer_y) +
+                "wait 100\nshot carried.png\n" + ClickAt(carry.pointer_x, carry.pointer_y) +
+                "wait 200\n" + ClickAt(255, 195) +  // Copy
+                "move 639 479\nwait 100\nshot placed.png\ndump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const CellBlock source{10, 10, 11, 11, 1};
+  const CellBlock copy{carry.column - 1, carry.row - 1, carry.column, carry.row, 1};
+  ExpectedScreen carried;
+  carried.GridLines(63, 46, 10, 10).ObjectCells({source}).Outline(100, 100, 120, 120, kWhite);
+  for (int row = copy.first_row; row <= copy.last_row; ++row) {
+    for (int column = copy.first_column; column <= copy.last_column; ++column) {
+      carried.Cell(column, row, kLightGreen);
+    }
+  }
+  ExpectScreensEqual(ReadShot(run.File("carried.png")), carried.Shown(), "carried");
+  ExpectScreensEqual(ReadShot(run.File("placed.png")),
+                     ExpectedScreen()
+                         .GridLines(63, 46, 10, 10)
+                         .ObjectCells({source, copy})
+                         .Shown()
+                         .Pointer(630, 460),
+                     "placed");
+  EXPECT_TRUE(HoldsOnly(ReadStateDump(run.File("state.txt")), {source, copy}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, LiftedBlockRangeTest,
+                         ::testing::Values(CarryCase{"FarCorner", 639, 479, 62, 45},
+                                           CarryCase{"NearCorner", 0, 0, 1, 1},
+                                           CarryCase{"RightEdge", 639, 205, 62, 20},
+                                           CarryCase{"BottomEdge", 205, 479, 20, 45}),
+                         ParamName<CarryCase>);
+
+struct Jump {
+  const char* name;
+  // Cells the pointer moves in one step, from the release cell (22, 22).
+  int columns, rows;
+};
+
+class LiftedBlockJumpTest : public ::testing::TestWithParam<Jump> {};
+
+// Object 1 in columns and rows 20 and 21 is lifted, shown on columns and rows 21 and 22, and
+// moved several cells at once: every cell it left shows its own look again.
+TEST_P(LiftedBlockJumpTest, RestoresEveryCellItMovedOff) {
+  const Jump& jump = GetParam();
+  const int column = 22 + jump.columns;
+  const int row = 22 + jump.rows;
+  const ReplayRun run =
+      RunReplay(NumberBlock({20, 20}, {22, 22}) + ChooseMenuItem(kUnfixModeItem) +
+                DragCells({{20, 20}, {22, 22}}) + MoveTo(CellCentre(column), CellCentre(row)) +
+                "wait 100\nshot carried.png\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  ExpectedScreen carried;
+  carried.GridLines(63, 46, 10, 10)
+      .ObjectCells({{20, 20, 21, 21, 1}})
+      .Outline(200, 200, 220, 220, kWhite);
+  for (int i = row - 1; i <= row; ++i) {
+    for (int j = column - 1; j <= column; ++j) carried.Cell(j, i, kLightGreen);
+  }
+  ExpectScreensEqual(ReadShot(run.File("carried.png")), carried.Shown(), "carried");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jumps, LiftedBlockJumpTest,
+                         ::testing::Values(Jump{"ThreeLeft", -3, 0}, Jump{"ThreeRight", 3, 0},
+                                           Jump{"ThreeUp", 0, -3}, Jump{"ThreeDown", 0, 3},
+                                           Jump{"UpAndLeft", -3, -2}, Jump{"DownAndRight", 2, 3},
+                                           Jump{"UpAndRight", 4, -3}, Jump{"DownAndLeft", -4, 3},
+                                           Jump{"OneLeftOneUp", -1, -1}),
+                         ParamName<Jump>);
 
 }  // namespace
 }  // namespace maskedit::test

@@ -32,6 +32,8 @@ constexpr int CellCentre(int cell) {
   return 10 * cell + 5;
 }
 
+// The pointer to (x, y), in no time.
+std::string MoveTo(int x, int y);
 // A left click at (x, y) and a pause.
 std::string ClickAt(int x, int y);
 // A left press at (x, y) held as long as a person holds one, and a pause.
