@@ -96,7 +96,9 @@ TEST(DrawGrid, LinesOnlyRepaintsTheLinesOverWhateverIsThere) {
 TEST(HighlightObject, FillsOnlyTheCellsOfThatNumber) {
   Rig rig(MaskGeometry{630, 460, 10, 10});
   rig.ctx.MaskGrid.At(0, 0) = 4;
-  rig.ctx.MaskGrid.At(5, 63) = 4;  // the extra column
+  rig.ctx.MaskGrid.At(5, 63) = 4;   // the extra column
+  rig.ctx.MaskGrid.At(46, 10) = 4;  // the extra row
+  rig.ctx.MaskGrid.At(46, 63) = 4;  // both
   rig.ctx.MaskGrid.At(1, 1) = 5;
   DrawGrid(rig.ctx, 1);
   HighlightObject(rig.ctx, 7);
@@ -104,10 +106,14 @@ TEST(HighlightObject, FillsOnlyTheCellsOfThatNumber) {
   ExpectCell(expected, 10, 10, 1, 1, kBlue);
   ExpectCell(expected, 10, 10, 0, 0, kBlue);
   ExpectCell(expected, 10, 10, 63, 5, kBlue);
+  ExpectCell(expected, 10, 10, 10, 46, kBlue);
+  ExpectCell(expected, 10, 10, 63, 46, kBlue);
   test::ExpectScreensEqual(rig.Shown(), expected, "absent");
   HighlightObject(rig.ctx, 4);
   ExpectCell(expected, 10, 10, 0, 0, kYellow);
   ExpectCell(expected, 10, 10, 63, 5, kYellow);
+  ExpectCell(expected, 10, 10, 10, 46, kYellow);
+  ExpectCell(expected, 10, 10, 63, 46, kYellow);
   test::ExpectScreensEqual(rig.Shown(), expected, "highlighted");
 }
 
