@@ -94,6 +94,12 @@ const std::string kHundredByHundred = ChooseMenuItem(kEditNewMaskItem) +
                                       "key Enter\nwait 200\nkey Enter\nwait 200\ntype 100\nkey "
                                       "Enter\nwait 200\ntype 100\nkey Enter\nwait 200\n";
 
+// Edit New Mask with rasters 9 and sizes 639 by 479: the view starts at the screen's corner and
+// its last vertical line is the screen's last column, x 639.
+const std::string kScreenWide = ChooseMenuItem(kEditNewMaskItem) +
+                                "type 9\nkey Enter\nwait 200\ntype 9\nkey Enter\nwait 200\ntype "
+                                "639\nkey Enter\nwait 200\ntype 479\nkey Enter\nwait 200\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Views, TrueViewTest,
     ::testing::Values(
@@ -125,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
              63,
              47,
              {},
-             "click left 400 400\n"}),
+             "click left 400 400\n"},
+        View{"ScreenWideEndedByAKey", kScreenWide, 0, 0, 639, 479, 9, 71, 53, 8, 8, {}, "key q\n"}),
     ParamName<View>);
 
 }  // namespace
