@@ -200,6 +200,12 @@ void PutNumberedMasks() {
   }
 }
 
+std::string ScrollDown(int steps) {
+  std::string script;
+  for (int i = 0; i < steps; ++i) script += kScrollDown;
+  return script;
+}
+
 struct PageCase {
   const char* name;
   std::string after_scroll;
@@ -217,13 +223,77 @@ TEST_P(FileDialogPageTest, OpensTheFirstSlotOfThePageShown) {
   ExpectGeometry(ReadStateDump(run.File("state.txt")), GetParam().geometry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, FileDialogPageTest,
-                         ::testing::Values(PageCase{"Scrolled", kOpen, {20, 10, 10, 10}},
-                                           PageCase{"RebuiltAfterScrolling",
-                                                    kFilterButton + EnterText(".ppf") + kOpen,
-                                                    {10, 10, 10, 10}},
-                                           PageCase{"Cancelled", kCancel, kStartUp}),
-                         ParamName<PageCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FileDialogPageTest,
+    ::testing::Values(PageCase{"Scrolled", kOpen, {20, 10, 10, 10}},
+                      // 30 files, counted as 31, scroll 7 steps: the last page runs from m07
+                      // and ends with an empty slot.
+                      PageCase{"ScrolledPastTheEnd", ScrollDown(8) + kOpen, {80, 10, 10, 10}},
+                      PageCase{"RebuiltAfterScrolling",
+                               kFilterButton + EnterText(".ppf") + kOpen,
+                               {10, 10, 10, 10}},
+                      PageCase{"Cancelled", kCancel, kStartUp}),
+    ParamName<PageCase>);
+
+enum class ButtonOutcome { kNothing, kOpens, kCancels };
+
+struct ButtonClick {
+  const char* name;
+  int x, y;
+  ButtonOutcome outcome;
+};
+
+class DialogButtonBandTest : public ::testing::TestWithParam<ButtonClick> {};
+
+// Open and Cancel answer only inside X + 250 < x < X + 290 and their own 20-pixel bands; a click
+// on their outer 10 pixels or on an edge leaves the dialog as it was.
+TEST_P(DialogButtonBandTest, AnswersOnlyInsideTheBand) {
+  const ButtonClick& click = GetParam();
+  PutFile("a.ppf", PpfFile(5, 4, 10, 10, 3));
+  const ReplayRun run = RunReplay(OpenDialog() + ClickAt(click.x, click.y) +
+                                  "wait 300\nshot after.png\ndump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  const Screen after = ReadShot(run.File("after.png"));
+  switch (click.outcome) {
+    case ButtonOutcome::kNothing: {
+      ExpectGeometry(dump, kStartUp);
+      ExpectedScreen expected(after);
+      ExpectFileDialog(expected, kX, kY, kTitle, ".ppf", {"a.ppf"}, 0, 105);
+      ExpectScreensEqual(after, expected.Shown().Pointer(click.x, click.y), "after");
+      break;
+    }
+    case ButtonOutcome::kOpens:
+      ExpectGeometry(dump, {50, 40, 10, 10});
+      break;
+    case ButtonOutcome::kCancels:
+      ExpectGeometry(dump, kStartUp);
+      ExpectScreensEqual(
+          after, ExpectedScreen().GridLines(63, 46, 10, 10).Shown().Pointer(click.x, click.y),
+          "after");
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, DialogButtonBandTest,
+    ::testing::Values(
+        ButtonClick{"OpenLeftEdge", kX + 250, kY + 60, ButtonOutcome::kNothing},
+        ButtonClick{"OpenFirstColumn", kX + 251, kY + 60, ButtonOutcome::kOpens},
+        ButtonClick{"OpenLastColumn", kX + 289, kY + 60, ButtonOutcome::kOpens},
+        ButtonClick{"OpenOuterBandStart", kX + 290, kY + 60, ButtonOutcome::kNothing},
+        ButtonClick{"OpenOuterBandEnd", kX + 299, kY + 60, ButtonOutcome::kNothing},
+        ButtonClick{"OpenTopEdge", kX + 270, kY + 50, ButtonOutcome::kNothing},
+        ButtonClick{"OpenFirstRow", kX + 270, kY + 51, ButtonOutcome::kOpens},
+        ButtonClick{"OpenLastRow", kX + 270, kY + 69, ButtonOutcome::kOpens},
+        ButtonClick{"OpenBottomEdge", kX + 270, kY + 70, ButtonOutcome::kNothing},
+        ButtonClick{"CancelFirstColumn", kX + 251, kY + 110, ButtonOutcome::kCancels},
+        ButtonClick{"CancelLastColumn", kX + 289, kY + 110, ButtonOutcome::kCancels},
+        ButtonClick{"CancelOuterBandStart", kX + 290, kY + 110, ButtonOutcome::kNothing},
+        ButtonClick{"CancelOuterBandEnd", kX + 299, kY + 110, ButtonOutcome::kNothing},
+        ButtonClick{"CancelTopEdge", kX + 270, kY + 100, ButtonOutcome::kNothing},
+        ButtonClick{"CancelBottomEdge", kX + 270, kY + 120, ButtonOutcome::kNothing}),
+    ParamName<ButtonClick>);
 
 // The filter's first character becomes a dot when the dialog is rebuilt: pas lists *.as.
 TEST(FileDialogTest, FilterTakesADotForItsFirstCharacter) {
