@@ -198,6 +198,46 @@ TEST(ObjectNameTest, ReopensWithTheClickedEntryOnItsRow) {
   EXPECT_EQ(RenamedObject(ReadStateDump(run.File("state.txt"))), 3);
 }
 
+struct ListClick {
+  const char* name;
+  // Offsets from the list's corner.
+  int dx, dy;
+  // The row that takes the click, 0 for none.
+  int row;
+};
+
+class ListClickBandTest : public ::testing::TestWithParam<ListClick> {};
+
+// Thirteen objects fill the rows. A row's band is 13 pixels high and starts with the one-pixel
+// gap above its panel; the bands lie strictly inside X + 10 .. X + 230 and Y + 26 .. Y + 195.
+TEST_P(ListClickBandTest, ChoosesTheRowWhoseBandHoldsTheClick) {
+  const ListClick& click = GetParam();
+  std::string script = NumberSingleCells(13) + ChooseMenuItem(kObjectNameItem) +
+                       ClickAt(kListX + click.dx, kListY + click.dy);
+  if (click.row != 0) script += "type T\nkey Enter\nwait 300\n";
+  const ReplayRun run =
+      RunReplay(script + kShotAside + "list.png\n" + ClickAt(kOkX, kOkY) + "dump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(RenamedObject(ReadStateDump(run.File("state.txt"))), click.row);
+  if (click.row == 0) {
+    // Still the list, with no label box over it.
+    const Screen shot = ReadShot(run.File("list.png"));
+    ExpectScreensEqual(shot, ExpectedList(shot, Placeholders(1, 13), 0, 147), "list");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, ListClickBandTest,
+    ::testing::Values(ListClick{"AboveRow1", 100, 26, 0}, ListClick{"Row1Top", 100, 27, 1},
+                      ListClick{"Row1Bottom", 100, 38, 1}, ListClick{"GapAboveRow2", 100, 39, 2},
+                      ListClick{"Row2Top", 100, 40, 2}, ListClick{"GapAboveRow13", 100, 182, 13},
+                      ListClick{"Row13Bottom", 100, 194, 13},
+                      ListClick{"LeftOfTheRows", 10, 100, 0},
+                      ListClick{"RowsFirstColumn", 11, 100, 6},
+                      ListClick{"RowsLastColumn", 229, 100, 6},
+                      ListClick{"RightOfTheRows", 230, 100, 0}),
+    ParamName<ListClick>);
+
 // Neither the press that opened the list (held like a person's), nor a click below row 13, nor a
 // right click on a row chooses anything.
 TEST(ObjectNameTest, ClicksOutsideTheRowsChooseNothing) {
