@@ -14,27 +14,6 @@ namespace {
 
 constexpr int kBarLen = 147;
 
-}  // namespace
-
-void ExpectSelectionList(ExpectedScreen& expected, int x, int y, std::string_view title, int rows,
-                         int sunken_row, int thumb_offset, int thumb_length) {
-  expected.Panel(x, y, x + 320, y + 220);
-  expected.Panel(x + 10, y + 25, x + 230, y + 196, true);
-  expected.Panel(x + 233, y + 25, x + 249, y + 196);
-  expected.Panel(x + 252, y + 25, x + 310, y + 196, true);
-  expected.Text(x + 10, y + 10, kLightGreen, title);
-  expected.Button(x + 256, y + 50, "Ok");
-  ExpectScrollBar(expected, x + 236, y + 37, kBarLen, thumb_offset, thumb_length);
-  for (int row = 1; row <= rows; ++row) {
-    const int top = ListRowTop(y, row);
-    const bool sunken = row == sunken_row;
-    expected.Panel(x + 12, top, x + 42, top + 11, sunken);
-    expected.Panel(x + 43, top, x + 226, top + 11, sunken);
-  }
-}
-
-namespace {
-
 // The box around the black pixels of x1..x2 by y1..y2; empty when there are none.
 std::optional<InkBox> InkBoxOf(const Screen& screen, int x1, int y1, int x2, int y2) {
   std::optional<InkBox> box;
@@ -56,7 +35,8 @@ std::string Describe(const std::optional<InkBox>& box) {
 }
 
 // The text's ink must fill exactly the box the font's measures give at (text_x, text_y), looked
-// for in the whole cell x1..x2 and the row's band; then it is taken into `expected`.
+// for in the whole cell x1..x2 from band_top, the gap above the row, to the gap below it; then it
+// is taken into `expected`.
 ::testing::AssertionResult TakeTextInk(Screen& expected, const Screen& actual, int x1, int x2,
                                        int band_top, int text_x, int text_y,
                                        std::string_view text) {
@@ -77,6 +57,23 @@ std::string Describe(const std::optional<InkBox>& box) {
 }
 
 }  // namespace
+
+void ExpectSelectionList(ExpectedScreen& expected, int x, int y, std::string_view title, int rows,
+                         int sunken_row, int thumb_offset, int thumb_length) {
+  expected.Panel(x, y, x + 320, y + 220);
+  expected.Panel(x + 10, y + 25, x + 230, y + 196, true);
+  expected.Panel(x + 233, y + 25, x + 249, y + 196);
+  expected.Panel(x + 252, y + 25, x + 310, y + 196, true);
+  expected.Text(x + 10, y + 10, kLightGreen, title);
+  expected.Button(x + 256, y + 50, "Ok");
+  ExpectScrollBar(expected, x + 236, y + 37, kBarLen, thumb_offset, thumb_length);
+  for (int row = 1; row <= rows; ++row) {
+    const int top = ListRowTop(y, row);
+    const bool sunken = row == sunken_row;
+    expected.Panel(x + 12, top, x + 42, top + 11, sunken);
+    expected.Panel(x + 43, top, x + 226, top + 11, sunken);
+  }
+}
 
 ::testing::AssertionResult TakeRowTexts(Screen& expected, const Screen& actual, int x, int y,
                                         const std::vector<ListedRow>& rows) {
