@@ -27,6 +27,7 @@ finish() {
     exit 1
   fi
   echo "all checks passed"
+  exit 0
 }
 
 # The README's example mask, written byte by byte: the signature PPF*, size 40 x 30, rasters
