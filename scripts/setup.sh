@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux hershey-fonts-data
   xvfb xdotool
+  help2man dpkg-dev lintian file desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils
+  bash-completion
 )
 
 missing=()
