@@ -10,6 +10,7 @@
 #include "core/program_title.hpp"
 #include "platform/devices.hpp"
 #include "platform/machine.hpp"
+#include "platform/picture/reference_opening.hpp"
 #include "platform/replay/replay_recorder.hpp"
 #include "platform/sdl/sdl_host.hpp"
 
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
   maskedit::Devices devices;
   maskedit::SdlHost host(devices, std::string(maskedit::kProgramTitle));
   if (recorder) host.SetRecorder(&*recorder);
+  if (!line.reference_file.empty()) {
+    host.SetReference(maskedit::OpenReference(line.reference_file, line.reference_dim_percent,
+                                              "maskedit", std::cerr));
+  }
   maskedit::Machine machine(host, devices, std::cout);
   maskedit::Editor editor(machine, line.mask_file);
   return editor.Run();

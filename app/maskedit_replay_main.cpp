@@ -10,6 +10,7 @@
 #include "core/editor.hpp"
 #include "core/state_dump.hpp"
 #include "platform/machine.hpp"
+#include "platform/picture/reference_opening.hpp"
 #include "platform/replay/replay_host.hpp"
 #include "platform/replay/replay_script.hpp"
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
   }
   maskedit::Devices devices;
   maskedit::ReplayHost host(devices, std::move(script));
+  if (!line.reference_file.empty()) {
+    host.SetReference(maskedit::OpenReference(line.reference_file, line.reference_dim_percent,
+                                              "maskedit-replay", std::cerr));
+  }
   maskedit::Machine machine(host, devices, std::cout);
   maskedit::Editor editor(machine, line.mask_file);
   host.SetDumper([&editor](std::ostream& out) { maskedit::WriteStateDump(editor.Context(), out); });

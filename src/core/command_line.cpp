@@ -1,5 +1,8 @@
 #include "core/command_line.hpp"
 
+#include <charconv>
+#include <system_error>
+
 #include "core/program_title.hpp"
 
 namespace maskedit {
@@ -32,6 +35,45 @@ bool IsOption(std::string_view arg) {
   return arg.size() > 1 && arg.front() == '-';
 }
 
+// Takes --reference or --reference-dim and its value at args[at], moving `at` past the value.
+// False when args[at] is neither; an error in `line` when the value is missing or wrong.
+bool TakeReferenceOption(std::span<const std::string_view> args, size_t& at, CommandLine& line) {
+  const std::string_view option = args[at];
+  if (option != "--reference" && option != "--reference-dim") return false;
+  if (at + 1 >= args.size() || args[at + 1].empty()) {
+    line = UsageError(std::string(option) +
+                      (option == "--reference" ? " needs a picture file" : " needs a percentage"));
+    return true;
+  }
+  const std::string_view value = args[++at];
+  if (option == "--reference") {
+    if (!line.reference_file.empty()) {
+      line = UsageError("--reference given twice");
+    } else {
+      line.reference_file = value;
+    }
+    return true;
+  }
+  int percent = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
+  if (error != std::errc{} || end != value.data() + value.size() || percent < 0 || percent > 100) {
+    line =
+        UsageError("--reference-dim takes a percentage from 0 to 100, not " + std::string(value));
+  } else {
+    line.reference_dim_percent = percent;
+  }
+  return true;
+}
+
+// A dimming with nothing to dim is a mistake worth saying.
+CommandLine Checked(CommandLine line) {
+  if (line.action == CommandLine::Action::kRun && line.reference_dim_percent &&
+      line.reference_file.empty()) {
+    return UsageError("--reference-dim needs --reference");
+  }
+  return line;
+}
+
 }  // namespace
 
 CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
@@ -48,6 +90,8 @@ CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
       }
       if (!line.record_file.empty()) return UsageError("--record given twice");
       line.record_file = args[++at];
+    } else if (!options_done && TakeReferenceOption(args, at, line)) {
+      if (line.action == CommandLine::Action::kUsageError) return line;
     } else if (!options_done && IsOption(arg)) {
       return UsageError("unknown option " + std::string(arg));
     } else if (line.mask_file.empty() && !arg.empty()) {
@@ -56,16 +100,19 @@ CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
       return UsageError("unexpected argument " + std::string(arg));
     }
   }
-  return line;
+  return Checked(std::move(line));
 }
 
 CommandLine ParseReplayCommandLine(std::span<const std::string_view> args) {
   CommandLine line;
   if (FindInformation(args, line)) return line;
   bool options_done = false;
-  for (const std::string_view arg : args) {
+  for (size_t at = 0; at < args.size(); ++at) {
+    const std::string_view arg = args[at];
     if (!options_done && arg == "--") {
       options_done = true;
+    } else if (!options_done && TakeReferenceOption(args, at, line)) {
+      if (line.action == CommandLine::Action::kUsageError) return line;
     } else if (!options_done && IsOption(arg)) {
       return UsageError("unknown option " + std::string(arg));
     } else if (line.script_file.empty()) {
@@ -77,29 +124,36 @@ CommandLine ParseReplayCommandLine(std::span<const std::string_view> args) {
     }
   }
   if (line.script_file.empty()) return UsageError("no script given");
-  return line;
+  return Checked(std::move(line));
 }
 
 std::string EditorUsage() {
-  return "usage: maskedit [--record FILE] [MASK.ppf]\n"
+  return "usage: maskedit [--record FILE] [--reference PICTURE [--reference-dim PERCENT]]\n"
+         "                [MASK.ppf]\n"
          "       maskedit --help | --version\n"
          "\n"
          "Edits display masks in a window, in the current directory.\n"
          "\n"
-         "  MASK.ppf       open this mask at start-up, as the menu's Load does\n"
-         "  --record FILE  also write everything done in the window to FILE, as a script\n"
-         "                 that maskedit-replay plays back to the same end\n"
-         "  --help         show this text\n"
-         "  --version      show the version\n";
+         "  MASK.ppf                 open this mask at start-up, as the menu's Load does\n"
+         "  --record FILE            also write everything done in the window to FILE, as a\n"
+         "                           script that maskedit-replay plays back to the same end\n"
+         "  --reference PICTURE      show a PNG or JPEG picture, scaled to the mask's size,\n"
+         "                           under the empty cells, to trace over; Ctrl+R shows it\n"
+         "                           dimmed, full or not at all\n"
+         "  --reference-dim PERCENT  how much darker the dimmed picture is (default 60)\n"
+         "  --help                   show this text\n"
+         "  --version                show the version\n";
 }
 
 std::string ReplayUsage() {
-  return "usage: maskedit-replay SCRIPT [MASK.ppf]\n"
+  return "usage: maskedit-replay [--reference PICTURE [--reference-dim PERCENT]]\n"
+         "                       SCRIPT [MASK.ppf]\n"
          "       maskedit-replay --help | --version\n"
          "\n"
          "Runs the editor without a window, in the current directory, driven by the mouse\n"
          "and keys of SCRIPT on a virtual clock (the script format is in the README);\n"
-         "MASK.ppf is opened at start-up, as maskedit MASK.ppf does.\n"
+         "MASK.ppf is opened at start-up, as maskedit MASK.ppf does. With --reference the\n"
+         "script's view command shows PICTURE as maskedit --reference does.\n"
          "\n"
          "Exit codes: the editor's own (0 after shut-down, 1 when a driver is missing),\n"
          "2 for a bad command line or script, 3 when the script ran out first.\n";

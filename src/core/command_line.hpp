@@ -21,13 +21,18 @@ struct CommandLine {
   std::string script_file;
   // maskedit MASK.ppf, maskedit-replay SCRIPT MASK.ppf: the mask opened at start-up.
   std::string mask_file;
+  // --reference PICTURE: shown under the grid's empty cells; --reference-dim PERCENT: how much
+  // darker it is shown dimmed (nothing for the default).
+  std::string reference_file;
+  std::optional<int> reference_dim_percent;
   // For kUsageError: what is wrong, in one line.
   std::string error;
 };
 
-// maskedit [--record FILE] [MASK.ppf]; without arguments the editor simply runs.
+// maskedit [--record FILE] [--reference PICTURE [--reference-dim PERCENT]] [MASK.ppf]; without
+// arguments the editor simply runs.
 CommandLine ParseEditorCommandLine(std::span<const std::string_view> args);
-// maskedit-replay SCRIPT [MASK.ppf].
+// maskedit-replay [--reference PICTURE [--reference-dim PERCENT]] SCRIPT [MASK.ppf].
 CommandLine ParseReplayCommandLine(std::span<const std::string_view> args);
 
 std::string EditorUsage();

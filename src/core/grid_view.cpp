@@ -14,6 +14,23 @@ void FillCell(EditorContext& ctx, uint16_t column, uint16_t row) {
   ctx.painter.Bar(cell.x1, cell.y1, cell.x2, cell.y2);
 }
 
+// Whether the cell stands for a part of the mask, so that a reference picture has a part for it:
+// the extra row and column lie outside the mask's size.
+bool InsideMask(const MaskGeometry& g, uint16_t column, uint16_t row) {
+  return column < ColumnCount(g) && row < RowCount(g);
+}
+
+ReferenceLayout GridReferenceLayout(const MaskGeometry& g) {
+  ReferenceLayout layout;
+  layout.mask_size_x = g.MaskSizeX;
+  layout.mask_size_y = g.MaskSizeY;
+  layout.raster_x = g.RasterX;
+  layout.raster_y = g.RasterY;
+  layout.cell_width_px = CellWidth(g);
+  layout.cell_height_px = CellHeight(g);
+  return layout;
+}
+
 // The grid's measures in pixels, derived afresh for each drawing.
 struct GridLayout {
   explicit GridLayout(const MaskGeometry& g)
@@ -75,8 +92,21 @@ void FillCellRow(ScreenRow& cells, const ScreenRow& base, const uint8_t* source,
   }
 }
 
+// The marks of one row of cells: the inside of every empty cell of the mask.
+void MarkCellRow(ScreenRow& marks, const uint8_t* source, int columns, int width) {
+  marks.fill(kNoMark);
+  for (int column = 0; column < columns; ++column) {
+    if (source[column] != 0) continue;
+    const int left = width * column + 1;
+    if (left >= kScreenWidth) break;
+    const int last = std::min(left + width - 2, kScreenWidth - 1);
+    std::fill(marks.begin() + left, marks.begin() + last + 1, kGridMark);
+  }
+}
+
 // The same pixels as clearing the screen, drawing the lines and filling every used cell, but each
-// screen row is composed once and put whole: the densest mask has 60 501 cells to fill.
+// screen row is composed once and put whole: the densest mask has 60 501 cells to fill. The
+// inside of every empty cell is marked for the reference picture.
 void DrawFullGrid(EditorContext& ctx) {
   const GridLayout grid(ctx.Geometry);
   const int right = std::min(grid.right, kScreenWidth - 1);
@@ -90,6 +120,7 @@ void DrawFullGrid(EditorContext& ctx) {
   for (int i = 0; i <= grid.columns; ++i) crossing[static_cast<size_t>(grid.width * i)] = kDarkGrey;
 
   ScreenRow cells{};
+  ScreenRow marks{};
   int composed_row = -1;
   for (int y = 0; y < kScreenHeight; ++y) {
     const int row = y / grid.height;
@@ -99,11 +130,13 @@ void DrawFullGrid(EditorContext& ctx) {
       ctx.painter.PutRow(0, y, blank);
     } else {
       if (row != composed_row) {
-        FillCellRow(cells, row < grid.rows ? crossing : blank,
-                    &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0), grid.columns, grid.width);
+        const uint8_t* source = &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0);
+        FillCellRow(cells, row < grid.rows ? crossing : blank, source, grid.columns, grid.width);
+        if (row < grid.rows) MarkCellRow(marks, source, grid.columns, grid.width);
         composed_row = row;
       }
       ctx.painter.PutRow(0, y, cells);
+      if (row < grid.rows) ctx.painter.MarkRow(0, y, marks);
     }
   }
 }
@@ -112,6 +145,7 @@ void DrawFullGrid(EditorContext& ctx) {
 
 void DrawGrid(EditorContext& ctx, uint16_t full) {
   ctx.mouse.HideMouse();
+  ctx.painter.SetReferenceLayout(GridReferenceLayout(ctx.Geometry));
   if (full == 1) {
     DrawFullGrid(ctx);
   } else {
@@ -135,10 +169,16 @@ void HighlightObject(EditorContext& ctx, uint8_t n) {
 }
 
 void DrawCellBlock(EditorContext& ctx, uint16_t c1, uint16_t r1, uint16_t c2, uint16_t r2) {
+  ctx.painter.SetReferenceLayout(GridReferenceLayout(ctx.Geometry));
   for (uint16_t row = r1; row <= r2; ++row) {
     for (uint16_t column = c1; column <= c2; ++column) {
-      ctx.painter.SetFillPattern(SolidPattern, ctx.MaskGrid.At(row, column) != 0 ? kBlue : kBlack);
+      const bool used = ctx.MaskGrid.At(row, column) != 0;
+      ctx.painter.SetFillPattern(SolidPattern, used ? kBlue : kBlack);
       FillCell(ctx, column, row);
+      if (!used && InsideMask(ctx.Geometry, column, row)) {
+        const PixelRect cell = CellInterior(ctx.Geometry, column, row);
+        ctx.painter.MarkBar(cell.x1, cell.y1, cell.x2, cell.y2, kGridMark);
+      }
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "core/true_view.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "core/editor_context.hpp"
 #include "platform/palette.hpp"
@@ -34,6 +35,33 @@ void ShowNotice(EditorContext& ctx) {
   ctx.console.Delay(kNoticeMs);
   ctx.mouse.HideMouse();
   painter.ClearDevice();
+}
+
+// Marks every pixel of the mask's area that shows neither a line nor a used cell, row by row, for
+// the reference picture.
+void MarkEmptyPixels(EditorContext& ctx, int left, int top) {
+  const MaskGeometry& g = ctx.Geometry;
+  ReferenceLayout layout;
+  layout.mask_size_x = g.MaskSizeX;
+  layout.mask_size_y = g.MaskSizeY;
+  layout.raster_x = g.RasterX;
+  layout.raster_y = g.RasterY;
+  layout.true_left_px = left;
+  layout.true_top_px = top;
+  ctx.painter.SetReferenceLayout(layout);
+  const int width = std::min<int>(g.MaskSizeX, kScreenWidth - left);
+  const int height = std::min<int>(g.MaskSizeY, kScreenHeight - top);
+  std::array<uint8_t, kScreenWidth> marks{};
+  for (int y = 1; y < height; ++y) {
+    if (y % g.RasterY == 0) continue;
+    const auto row = static_cast<uint16_t>(y / g.RasterY);
+    for (int x = 0; x < width; ++x) {
+      const bool empty =
+          x % g.RasterX != 0 && ctx.MaskGrid.At(row, static_cast<uint16_t>(x / g.RasterX)) == 0;
+      marks[static_cast<size_t>(x)] = empty ? kTrueMark : kNoMark;
+    }
+    ctx.painter.MarkRow(0, y, std::span(marks.data(), static_cast<size_t>(width)));
+  }
 }
 
 }  // namespace
@@ -72,6 +100,7 @@ void DrawTrueView(EditorContext& ctx) {
       }
     }
   }
+  MarkEmptyPixels(ctx, left, top);
   ctx.mouse.ShowMouse();
   painter.SetViewPort(0, 0, 630, 470, 0);
   ctx.mouse.SetMouseRange(0, 0, 630, 470);

@@ -30,6 +30,7 @@ void Framebuffer::FillSpan(int y, int x1, int x2, uint8_t colour) {
   if (x2 < x1) return;
   std::memset(&pixels_[static_cast<size_t>(y * kScreenWidth + x1)], colour,
               static_cast<size_t>(x2 - x1 + 1));
+  ClearMarks(y, x1, x2);
   MarkDirty({x1, y, x2, y});
 }
 
@@ -46,12 +47,43 @@ void Framebuffer::FillRect(int x1, int y1, int x2, int y2, uint8_t colour) {
   } else {
     for (int y = rect.y1; y <= rect.y2; ++y, row += kScreenWidth) std::memset(row, colour, width);
   }
+  for (int y = rect.y1; y <= rect.y2; ++y) ClearMarks(y, rect.x1, rect.x2);
   MarkDirty(rect);
 }
 
 void Framebuffer::Fill(uint8_t colour) {
   pixels_.fill(colour);
+  marks_.fill(kNoMark);
+  marked_rows_.fill(false);
   MarkDirty({0, 0, kScreenWidth - 1, kScreenHeight - 1});
+}
+
+void Framebuffer::ClearMarks(int y, int x1, int x2) {
+  if (!marked_rows_[static_cast<size_t>(y)]) return;
+  std::memset(&marks_[static_cast<size_t>(y * kScreenWidth + x1)], kNoMark,
+              static_cast<size_t>(x2 - x1 + 1));
+}
+
+void Framebuffer::SetMarks(int x, int y, std::span<const uint8_t> marks) {
+  if (y < 0 || y >= kScreenHeight || marks.empty()) return;
+  const int first = std::max(x, 0);
+  const int last = std::min<int>(x + static_cast<int>(marks.size()) - 1, kScreenWidth - 1);
+  if (last < first) return;
+  std::memcpy(&marks_[static_cast<size_t>(y * kScreenWidth + first)], marks.data() + (first - x),
+              static_cast<size_t>(last - first + 1));
+  marked_rows_[static_cast<size_t>(y)] = true;
+  MarkDirty({first, y, last, y});
+}
+
+void Framebuffer::MarkRect(int x1, int y1, int x2, int y2, ReferenceMark mark) {
+  const PixelRect rect = PixelRect{x1, y1, x2, y2}.ClippedToScreen();
+  if (rect.Empty()) return;
+  for (int y = rect.y1; y <= rect.y2; ++y) {
+    std::memset(&marks_[static_cast<size_t>(y * kScreenWidth + rect.x1)], mark,
+                static_cast<size_t>(rect.x2 - rect.x1 + 1));
+    marked_rows_[static_cast<size_t>(y)] = true;
+  }
+  MarkDirty(rect);
 }
 
 PixelRect Framebuffer::TakeDirty() {

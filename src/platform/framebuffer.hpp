@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "platform/reference_marks.hpp"
 
 namespace maskedit {
 
@@ -25,13 +28,19 @@ struct PixelRect {
 
 // The 640 by 480 screen as one byte a pixel, each byte a colour index 0..15. It remembers the
 // bounding box of everything written since the host last took it, so that a host presents only
-// what changed.
+// what changed. Beside the pixels it keeps a mark for each (a ReferenceMark): where a view left
+// a mark, a host may show a reference picture; every write of a pixel clears its mark.
 class Framebuffer {
  public:
-  Framebuffer() { pixels_.fill(0); }
+  Framebuffer() {
+    pixels_.fill(0);
+    marks_.fill(kNoMark);
+    marked_rows_.fill(false);
+  }
 
   uint8_t At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)]; }
-  // Direct writes must stay on the screen and be followed by MarkDirty.
+  // Direct writes must stay on the screen, clear the marks of what they write (ClearMarks) and be
+  // followed by MarkDirty.
   uint8_t* MutableRow(int y) { return &pixels_[static_cast<std::size_t>(y * kScreenWidth)]; }
   const uint8_t* Row(int y) const { return &pixels_[static_cast<std::size_t>(y * kScreenWidth)]; }
   const std::array<uint8_t, kScreenWidth * kScreenHeight>& Pixels() const { return pixels_; }
@@ -40,6 +49,9 @@ class Framebuffer {
   void Plot(int x, int y, uint8_t colour) {
     if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
     pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = colour;
+    if (marked_rows_[static_cast<std::size_t>(y)]) {
+      marks_[static_cast<std::size_t>(y * kScreenWidth + x)] = kNoMark;
+    }
     MarkDirty({x, y, x, y});
   }
   // Sets pixels x1..x2 of row y (both included), cut to the screen.
@@ -48,9 +60,29 @@ class Framebuffer {
   void FillRect(int x1, int y1, int x2, int y2, uint8_t colour);
   void Fill(uint8_t colour);
 
+  uint8_t MarkAt(int x, int y) const {
+    return marks_[static_cast<std::size_t>(y * kScreenWidth + x)];
+  }
+  const uint8_t* MarkRow(int y) const {
+    return &marks_[static_cast<std::size_t>(y * kScreenWidth)];
+  }
+  const std::array<uint8_t, kScreenWidth * kScreenHeight>& Marks() const { return marks_; }
+  // Clears the marks of pixels x1..x2 of row y (on screen, x1 <= x2); rows never marked cost
+  // nothing.
+  void ClearMarks(int y, int x1, int x2);
+  // Sets the marks of row y from x on to `marks`, cut to the screen; the pixels stay as they are.
+  void SetMarks(int x, int y, std::span<const uint8_t> marks);
+  // Marks x1..x2 by y1..y2 (both included, cut to the screen) with `mark`.
+  void MarkRect(int x1, int y1, int x2, int y2, ReferenceMark mark);
+  // The measures the marks were set by; a view that sets marks sets these first.
+  void SetReferenceLayout(const ReferenceLayout& layout) { layout_ = layout; }
+  const ReferenceLayout& Layout() const { return layout_; }
+
   // The changed area since the last call, and forgets it.
   PixelRect TakeDirty();
   bool HasDirty() const { return !dirty_.Empty(); }
+  // The changed area since the last TakeDirty, kept.
+  const PixelRect& Dirty() const { return dirty_; }
   void MarkDirty(const PixelRect& rect) {
     dirty_.Unite(rect);
     ++writes_;
@@ -60,6 +92,10 @@ class Framebuffer {
 
  private:
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_{};
+  std::array<uint8_t, kScreenWidth * kScreenHeight> marks_{};
+  // Rows that may hold a mark: drawing elsewhere need not clear any.
+  std::array<bool, kScreenHeight> marked_rows_{};
+  ReferenceLayout layout_;
   PixelRect dirty_;
   uint64_t writes_ = 0;
 };

@@ -202,7 +202,26 @@ void Painter::PutRow(int x, int y, std::span<const uint8_t> pixels) {
   const auto skipped = static_cast<size_t>(span->first - ax);
   std::memcpy(screen_.MutableRow(static_cast<int>(ay)) + span->first, pixels.data() + skipped,
               static_cast<size_t>(span->second - span->first + 1));
+  screen_.ClearMarks(static_cast<int>(ay), span->first, span->second);
   screen_.MarkDirty({span->first, static_cast<int>(ay), span->second, static_cast<int>(ay)});
+}
+
+void Painter::MarkRow(int x, int y, std::span<const uint8_t> marks) {
+  const Coord ay = Absolute(y, origin_y_);
+  const Coord ax = Absolute(x, origin_x_);
+  if (marks.empty() || ay < 0 || ay > kLastY) return;
+  const auto span = ClipRange(ax, ax + static_cast<Coord>(marks.size()) - 1, kLastX);
+  if (!span) return;
+  const auto skipped = static_cast<size_t>(span->first - ax);
+  screen_.SetMarks(span->first, static_cast<int>(ay),
+                   marks.subspan(skipped, static_cast<size_t>(span->second - span->first + 1)));
+}
+
+void Painter::MarkBar(int x1, int y1, int x2, int y2, ReferenceMark mark) {
+  const auto columns = ClipRange(Absolute(x1, origin_x_), Absolute(x2, origin_x_), kLastX);
+  const auto rows = ClipRange(Absolute(y1, origin_y_), Absolute(y2, origin_y_), kLastY);
+  if (!columns || !rows) return;
+  screen_.MarkRect(columns->first, rows->first, columns->second, rows->second, mark);
 }
 
 // A scanline fill over an explicit stack of seeds. Whether a pixel belongs to the region is

@@ -59,6 +59,11 @@ class Painter {
   void Bar(int x1, int y1, int x2, int y2);
   // Copies a row of colour indices to the screen, its first pixel at (x, y).
   void PutRow(int x, int y, std::span<const uint8_t> pixels);
+  // Marks where a reference picture may show, leaving the pixels as they are: a row of marks
+  // with its first at (x, y), or x1..x2 by y1..y2 with one mark. Each view sets its layout first.
+  void MarkRow(int x, int y, std::span<const uint8_t> marks);
+  void MarkBar(int x1, int y1, int x2, int y2, ReferenceMark mark);
+  void SetReferenceLayout(const ReferenceLayout& layout) { screen_.SetReferenceLayout(layout); }
   // Fills outward from (x, y) with the current fill up to pixels of `border` colour.
   void FloodFill(int x, int y, uint8_t border);
 

@@ -30,6 +30,10 @@ class Host {
   // Whether the user has asked to close the window. The main loop reads it beside its key test,
   // as a quit event; the host never ends the program itself.
   virtual bool CloseRequested() const = 0;
+  // The user asked for the next look of the reference picture (dimmed, full, hidden). The picture
+  // is the host's alone: it shows it under the screen's marked pixels, so the screen itself
+  // never changes; a host without a picture does nothing.
+  virtual void CycleReference() = 0;
 };
 
 }  // namespace maskedit

@@ -18,6 +18,7 @@ class IdleHost : public Host {
   void Sound(uint16_t /*frequency_hz*/) override {}
   void NoSound() override {}
   bool CloseRequested() const override { return false; }
+  void CycleReference() override {}
 };
 
 }  // namespace maskedit

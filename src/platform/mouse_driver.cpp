@@ -142,7 +142,11 @@ PixelRect PointerRect(const MouseDriver& mouse) {
   return PixelRect{left, top, left + 15, top + 15}.ClippedToScreen();
 }
 
-void ComposePointer(const MouseDriver& mouse, uint8_t* pixels) {
+namespace {
+
+// Calls paint(pixel index, screen bit, cursor bit) for each on-screen pixel of the shown pointer.
+template <typename Paint>
+void ForEachPointerPixel(const MouseDriver& mouse, Paint paint) {
   if (!mouse.PointerShown()) return;
   const int left = mouse.x - mouse.shape.hot_x;
   const int top = mouse.y - mouse.shape.hot_y;
@@ -153,11 +157,27 @@ void ComposePointer(const MouseDriver& mouse, uint8_t* pixels) {
       const int x = left + col;
       if (x < 0 || x >= kScreenWidth) continue;
       const unsigned bit = 0x8000u >> col;
-      uint8_t& pixel = pixels[y * kScreenWidth + x];
-      if ((mouse.shape.screen_mask[static_cast<size_t>(row)] & bit) == 0) pixel = 0;
-      if ((mouse.shape.cursor_mask[static_cast<size_t>(row)] & bit) != 0) pixel ^= 0x0F;
+      paint(static_cast<size_t>(y * kScreenWidth + x),
+            (mouse.shape.screen_mask[static_cast<size_t>(row)] & bit) != 0,
+            (mouse.shape.cursor_mask[static_cast<size_t>(row)] & bit) != 0);
     }
   }
+}
+
+}  // namespace
+
+void ComposePointer(const MouseDriver& mouse, uint8_t* pixels) {
+  ForEachPointerPixel(mouse, [pixels](size_t at, bool screen_bit, bool cursor_bit) {
+    if (!screen_bit) pixels[at] = 0;
+    if (cursor_bit) pixels[at] ^= 0x0F;
+  });
+}
+
+void ClearPointerMarks(const MouseDriver& mouse, uint8_t* marks) {
+  // Only a pixel that keeps the screen's colour as it is lets the screen through.
+  ForEachPointerPixel(mouse, [marks](size_t at, bool screen_bit, bool cursor_bit) {
+    if (!screen_bit || cursor_bit) marks[at] = kNoMark;
+  });
 }
 
 }  // namespace maskedit

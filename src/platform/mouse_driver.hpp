@@ -110,5 +110,8 @@ PixelRect PointerRect(const MouseDriver& mouse);
 
 // Draws the pointer, if it shows, over a copy of the screen (640 by 480 colour indices).
 void ComposePointer(const MouseDriver& mouse, uint8_t* pixels);
+// Clears, in a copy of the screen's marks, those of the pixels the pointer covers when it shows,
+// so that nothing shows through it.
+void ClearPointerMarks(const MouseDriver& mouse, uint8_t* marks);
 
 }  // namespace maskedit

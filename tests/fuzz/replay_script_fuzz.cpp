@@ -20,12 +20,15 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-// The input a script plays, one key code a command, as the key queue sees it; shots and dumps
-// are outputs, not input.
+// The input a script plays, one key code a command, as the key queue sees it; shots, views and
+// dumps are outputs, not input.
 std::vector<ReplayCommand> PlayedInput(const maskedit::ReplayScript& script) {
   std::vector<ReplayCommand> input;
   for (const ReplayCommand& command : script.commands) {
-    if (command.action == ReplayAction::kShot || command.action == ReplayAction::kDump) continue;
+    if (command.action == ReplayAction::kShot || command.action == ReplayAction::kView ||
+        command.action == ReplayAction::kDump) {
+      continue;
+    }
     if (command.action != ReplayAction::kKeys) {
       input.push_back(command);
       continue;
@@ -58,6 +61,7 @@ void Record(maskedit::ReplayRecorder& recorder, const ReplayCommand& command) {
       recorder.Close(at_ms);
       break;
     case ReplayAction::kShot:
+    case ReplayAction::kView:
     case ReplayAction::kDump:
       break;
   }

@@ -38,6 +38,7 @@ class ScriptedHost : public Host {
   void Sound(uint16_t) override {}
   void NoSound() override {}
   bool CloseRequested() const override { return false; }
+  void CycleReference() override {}
 
   bool installed = true;
 

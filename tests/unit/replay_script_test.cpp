@@ -9,7 +9,8 @@ namespace maskedit {
 
 // Readable failures: the command as a script line would give it, with its time stamp.
 void PrintTo(const ReplayCommand& command, std::ostream* out) {
-  static constexpr const char* kNames[] = {"move", "down", "up", "keys", "shot", "dump", "close"};
+  static constexpr const char* kNames[] = {"move", "down", "up",   "keys",
+                                           "shot", "view", "dump", "close"};
   *out << "@" << command.at_us << "us " << kNames[static_cast<int>(command.action)];
   switch (command.action) {
     case ReplayAction::kMove:
@@ -23,6 +24,7 @@ void PrintTo(const ReplayCommand& command, std::ostream* out) {
       for (const uint8_t code : command.codes) *out << ' ' << int{code};
       break;
     case ReplayAction::kShot:
+    case ReplayAction::kView:
     case ReplayAction::kDump:
       *out << ' ' << command.file;
       break;
@@ -90,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The text is everything after one blank, blanks included.
         GoodScript{"type a b", {Keys({'a', ' ', 'b'})}},
         GoodScript{"type  x ", {Keys({' ', 'x', ' '})}},
-        GoodScript{"wait 10\nkey x\nwait 20\nshot a.png\ndump s.txt\nwait 0",
+        GoodScript{"wait 10\nkey x\nwait 20\nshot a.png\nview b.png\ndump s.txt\nwait 0",
                    {At(10000, Keys({'x'})), At(30000, ReplayCommand::File(kShot, "a.png")),
+                    At(30000, ReplayCommand::File(kView, "b.png")),
                     At(30000, ReplayCommand::File(kDump, "s.txt"))},
                    30000},
         GoodScript{"wait 5\nclose", {At(5000, ReplayCommand::Close())}, 5000},
@@ -144,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"type ", 1, "type TEXT"}, BadScript{"wait", 1, "wait MS"},
                       BadScript{"wait -1", 1, "'-1'"}, BadScript{"wait 5000000000", 1, "'5"},
                       BadScript{"shot", 1, "shot FILE"}, BadScript{"dump a b", 1, "dump FILE"},
-                      BadScript{"nomouse now", 1, "nomouse"}, BadScript{"close now", 1, "close"},
+                      BadScript{"view", 1, "view FILE"}, BadScript{"nomouse now", 1, "nomouse"},
+                      BadScript{"close now", 1, "close"},
                       BadScript{"wait 1\nrecorded", 2, "before the first wait"},
                       BadScript{"wait 0\nnomouse", 2, "before the first wait"},
                       // A click waits too.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/picture/rgb_png.hpp"
 #include "platform/program_exit.hpp"
 #include "platform/replay/png_shot.hpp"
 
@@ -38,6 +39,9 @@ void ReplayHost::Apply(const ReplayCommand& command) {
     case ReplayAction::kShot:
       WriteShot(command.file);
       break;
+    case ReplayAction::kView:
+      WriteView(command.file);
+      break;
     case ReplayAction::kDump:
       WriteDump(command.file);
       break;
@@ -53,6 +57,14 @@ void ReplayHost::WriteShot(const std::string& file) const {
   std::vector<uint8_t> shown(pixels.begin(), pixels.end());
   ComposePointer(devices_.mouse, shown.data());
   if (!WritePngShot(file, shown.data())) {
+    std::cerr << "maskedit-replay: cannot write " << file << '\n';
+  }
+}
+
+// What the window shows, pointer included; without a reference picture, the shot in true colour.
+void ReplayHost::WriteView(const std::string& file) const {
+  if (!WriteRgbPng(file, ComposeView(devices_.screen, devices_.mouse, reference_.get()),
+                   kScreenWidth, kScreenHeight)) {
     std::cerr << "maskedit-replay: cannot write " << file << '\n';
   }
 }

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 
 #include "platform/devices.hpp"
 #include "platform/host.hpp"
+#include "platform/picture/reference_view.hpp"
 #include "platform/replay/replay_script.hpp"
 
 namespace maskedit {
@@ -36,6 +38,8 @@ class ReplayHost : public Host {
   }
 
   void SetDumper(Dumper dumper) { dumper_ = std::move(dumper); }
+  // The picture the script's views show under the marked pixels, as the window would.
+  void SetReference(std::unique_ptr<ReferenceView> reference) { reference_ = std::move(reference); }
   uint64_t NowUs() const { return now_us_; }
 
   bool MouseInstalled() override { return !script_.no_mouse; }
@@ -49,16 +53,21 @@ class ReplayHost : public Host {
   void NoSound() override {}
   // Set by the script's close command, as a window's close button would.
   bool CloseRequested() const override { return close_requested_; }
+  void CycleReference() override {
+    if (reference_ != nullptr) reference_->Cycle();
+  }
 
  private:
   void Advance(uint64_t step_us);
   void Apply(const ReplayCommand& command);
   void WriteShot(const std::string& file) const;
+  void WriteView(const std::string& file) const;
   void WriteDump(const std::string& file) const;
 
   Devices& devices_;
   ReplayScript script_;
   Dumper dumper_;
+  std::unique_ptr<ReferenceView> reference_;
   uint64_t now_us_ = 0;
   size_t next_command_ = 0;
   bool close_requested_ = false;

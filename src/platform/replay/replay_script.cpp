@@ -69,10 +69,12 @@ class ScriptParser {
       uint32_t wait_ms = 0;
       if (!ParseNumber(args[0], wait_ms)) Fail("not a number of milliseconds: " + Quoted(args[0]));
       Wait(wait_ms);
-    } else if (command == "shot" || command == "dump") {
-      Expect(args, 1, command == "shot" ? "shot FILE" : "dump FILE");
-      Add(ReplayCommand::File(command == "shot" ? ReplayAction::kShot : ReplayAction::kDump,
-                              std::string(args[0])));
+    } else if (command == "shot" || command == "view" || command == "dump") {
+      Expect(args, 1, std::string(command) + " FILE");
+      const ReplayAction action = command == "shot"   ? ReplayAction::kShot
+                                  : command == "view" ? ReplayAction::kView
+                                                      : ReplayAction::kDump;
+      Add(ReplayCommand::File(action, std::string(args[0])));
     } else if (command == "close") {
       Expect(args, 0, "close");
       Add(ReplayCommand::Close());

@@ -15,6 +15,7 @@ enum class ReplayAction : uint8_t {
   kButtonUp,    // button bits cleared
   kKeys,        // codes pushed into the key queue
   kShot,        // the screen as shown, written as a PNG to file
+  kView,        // the screen as shown with the reference picture, a true-colour PNG
   kDump,        // the editor's state written as text to file
   kClose,       // the user asks to close the window
 };

@@ -315,11 +315,52 @@ bool SdlHost::FetchSurface() {
     colours_[i] = SDL_MapRGB(surface_->format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
   }
   redraw_all_ = true;
+  reference_stale_ = true;
   return true;
+}
+
+void SdlHost::SetReference(std::unique_ptr<ReferenceView> reference) {
+  reference_ = std::move(reference);
+  reference_stale_ = true;
+  redraw_all_ = true;
+}
+
+void SdlHost::CycleReference() {
+  if (reference_ == nullptr) return;
+  reference_->Cycle();
+  redraw_all_ = true;
+}
+
+bool SdlHost::PrepareReference() {
+  if (!reference_->Prepare(devices_.screen.Layout()) && !reference_stale_) return false;
+  reference_stale_ = false;
+  const SDL_PixelFormat* format = surface_->format;
+  const auto map = [format](const ReferenceView::Layer& layer, std::vector<uint32_t>& values) {
+    values.resize(layer.size());
+    for (size_t i = 0; i < layer.size(); ++i) {
+      values[i] = SDL_MapRGB(format, layer[i].r, layer[i].g, layer[i].b);
+    }
+  };
+  map(reference_->LayerOf(kGridMark), reference_layers_.grid);
+  map(reference_->LayerOf(kTrueMark), reference_layers_.true_size);
+  return true;
+}
+
+void SdlHost::AddMarkChanges(const PixelRect& dirty, std::vector<PixelRect>& changed) const {
+  if (dirty.Empty()) return;
+  const auto width = static_cast<size_t>(dirty.x2 - dirty.x1 + 1);
+  for (int y = dirty.y1; y <= dirty.y2; ++y) {
+    const size_t at = static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(dirty.x1);
+    if (std::memcmp(&marks_now_[at], &shown_marks_[at], width) != 0) {
+      changed.push_back(PixelRect{dirty.x1, y, dirty.x2, y});
+    }
+  }
 }
 
 void SdlHost::Present() {
   if (surface_ == nullptr && !FetchSurface()) return;
+  const bool reference = ReferenceShown();
+  if (reference && PrepareReference()) redraw_all_ = true;
   const bool everything = redraw_all_;
   redraw_all_ = false;
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) {
@@ -331,12 +372,22 @@ void SdlHost::Present() {
   const PixelTarget target{static_cast<uint8_t*>(surface_->pixels), surface_->pitch, surface_->w,
                            surface_->h, surface_->format->BytesPerPixel};
   std::vector<SDL_Rect> window_rects;
-  for (const PixelRect& rect : composer_.Update(devices_.screen, devices_.mouse, everything)) {
+  const PixelRect dirty = devices_.screen.Dirty();
+  std::vector<PixelRect> rects = composer_.Update(devices_.screen, devices_.mouse, everything);
+  if (reference) {
+    // A mark may come or go where the colour stays (a black panel over an empty cell).
+    marks_now_ = devices_.screen.Marks();
+    ClearPointerMarks(devices_.mouse, marks_now_.data());
+    if (!everything) AddMarkChanges(dirty, rects);
+  }
+  for (const PixelRect& rect : rects) {
     const WindowRect written = ConvertRect(composer_.Pixels(), rect, colours_, view_, target);
+    if (reference) OverlayMarked(marks_now_.data(), reference_layers_, rect, view_, target);
     if (written.w > 0 && written.h > 0) {
       window_rects.push_back(SDL_Rect{written.x, written.y, written.w, written.h});
     }
   }
+  if (reference) shown_marks_ = marks_now_;
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   const int result = everything
                          ? SDL_UpdateWindowSurface(window_)

@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/devices.hpp"
 #include "platform/host.hpp"
+#include "platform/picture/reference_view.hpp"
 #include "platform/sdl/frame_pacer.hpp"
+#include "platform/sdl/reference_overlay.hpp"
 #include "platform/sdl/screen_composer.hpp"
 #include "platform/sdl/square_wave_audio.hpp"
 #include "platform/sdl/surface_conversion.hpp"
@@ -37,6 +41,9 @@ class SdlHost final : public Host {
   void Sound(uint16_t frequency_hz) override;
   void NoSound() override;
   bool CloseRequested() const override { return close_requested_; }
+  void CycleReference() override;
+  // The picture shown under the screen's marked pixels; none shows without one.
+  void SetReference(std::unique_ptr<ReferenceView> reference);
   // From now on every input taken from the window is also written to the recorder, which must
   // outlive the host.
   void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
@@ -58,6 +65,13 @@ class SdlHost final : public Host {
   void PresentIfDue();
   void Present();
   bool FetchSurface();
+  // Whether the reference picture shows now.
+  bool ReferenceShown() const { return reference_ != nullptr && reference_->Shown(); }
+  // Brings the picture's layers up to the screen's layout and the surface's format; true when
+  // every marked pixel must be shown again.
+  bool PrepareReference();
+  // The screen rectangles within `dirty` whose marks differ from those last shown, a row each.
+  void AddMarkChanges(const PixelRect& dirty, std::vector<PixelRect>& changed) const;
   // How long the next wait for events may last, in milliseconds, with a present pending or not.
   uint32_t WaitLimitMs(uint32_t wanted_ms) const;
 
@@ -82,6 +96,13 @@ class SdlHost final : public Host {
   uint32_t idle_polls_ = 0;
   bool close_requested_ = false;
   ReplayRecorder* recorder_ = nullptr;
+  std::unique_ptr<ReferenceView> reference_;
+  ReferenceSurfaceLayers reference_layers_;
+  // The layers no longer match the surface's format.
+  bool reference_stale_ = true;
+  // The marks of the screen as last shown and as shown now, the pointer's pixels cleared.
+  std::array<uint8_t, kScreenWidth * kScreenHeight> shown_marks_{};
+  std::array<uint8_t, kScreenWidth * kScreenHeight> marks_now_{};
 };
 
 }  // namespace maskedit
