@@ -1,4 +1,5 @@
 // maskedit-replay SCRIPT: runs the editor headless, driven by the script, in the current directory.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "core/editor.hpp"
 #include "core/state_dump.hpp"
 #include "platform/machine.hpp"
+#include "platform/replay/recorded_mask.hpp"
 #include "platform/replay/replay_host.hpp"
 #include "platform/replay/replay_script.hpp"
 
@@ -27,7 +29,9 @@ int main(int argc, char** argv) {
     return *exit_code;
   }
   std::ifstream file(line.script_file, std::ios::binary);
-  if (!file) {
+  // A directory opens as a stream that reads nothing, which would play as an empty script.
+  std::error_code status_error;
+  if (!file || std::filesystem::is_directory(line.script_file, status_error)) {
     std::cerr << "maskedit-replay: cannot read " << line.script_file << '\n';
     return kBadScriptExitCode;
   }
@@ -40,10 +44,16 @@ int main(int argc, char** argv) {
     std::cerr << "maskedit-replay: line " << error.Line() << ": " << error.what() << '\n';
     return kBadScriptExitCode;
   }
+  const maskedit::StartUpMask mask =
+      maskedit::FindStartUpMask(script.mask, line.script_file, line.mask_file);
+  if (!mask.error.empty()) {
+    std::cerr << "maskedit-replay: " << mask.error << '\n';
+    return kBadScriptExitCode;
+  }
   maskedit::Devices devices;
   maskedit::ReplayHost host(devices, std::move(script));
   maskedit::Machine machine(host, devices, std::cout);
-  maskedit::Editor editor(machine, line.mask_file);
+  maskedit::Editor editor(machine, mask.file);
   host.SetDumper([&editor](std::ostream& out) { maskedit::WriteStateDump(editor.Context(), out); });
   return editor.Run();
 }
