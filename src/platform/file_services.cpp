@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <thread>
 
 namespace maskedit {
 namespace {
@@ -171,33 +175,99 @@ bool WriteAll(int fd, const uint8_t* data, size_t count) {
   return true;
 }
 
-// A name beside the destination that no listing shows (it begins with a dot) and no other file
-// has; created exclusively, so an existing file is never touched.
-int CreateTemporary(const std::string& name, std::string& temporary) {
-  for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(getpid()), attempt);
-    // Hidden, beside the destination, so that the rename stays within one directory.
-    const size_t slash = name.rfind('/');
-    const size_t base = slash == std::string::npos ? 0 : slash + 1;
-    temporary = name.substr(0, base) + "." + name.substr(base) + suffix;
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// The temporaries being written, where a signal handler can find them: a table of fixed size,
+// since a handler may neither allocate nor lock. This is the one state of the program that is
+// not held in a context, because a handler has none.
+//
+// A slot is free, being changed by the writer that claimed it, holding a published name, or
+// being read by a handler; the writer waits out a handler before it takes its name back.
+enum SlotState : int { kSlotFree, kSlotChanging, kSlotPublished, kSlotReading };
+static_assert(std::atomic<int>::is_always_lock_free);
+
+struct TemporarySlot {
+  std::atomic<int> state{kSlotFree};
+  char name[PATH_MAX];
+};
+
+constexpr size_t kTemporarySlots = 64;
+TemporarySlot temporaries_in_flight[kTemporarySlots];
+
+// Publishes a temporary's name before the file is created, so that no moment exists in which
+// the file is there and no handler would find it. Should the name turn out to be taken, the
+// handler may remove a file of that name: it carries this process's number, so it is either
+// another thread's temporary in flight or a leftover of a dead process with the same number.
+class TemporaryInFlight {
+ public:
+  // Waits for a free slot when every one is taken, so that no temporary goes unpublished.
+  explicit TemporaryInFlight(const std::string& temporary) {
+    for (;;) {
+      for (TemporarySlot& slot : temporaries_in_flight) {
+        int expected = kSlotFree;
+        if (slot.state.compare_exchange_strong(expected, kSlotChanging,
+                                               std::memory_order_acquire)) {
+          std::memcpy(slot.name, temporary.c_str(), temporary.size() + 1);
+          slot.state.store(kSlotPublished, std::memory_order_release);
+          slot_ = &slot;
+          return;
+        }
+      }
+      std::this_thread::yield();
+    }
   }
-  return -1;
+  ~TemporaryInFlight() {
+    int expected = kSlotPublished;
+    while (
+        !slot_->state.compare_exchange_weak(expected, kSlotChanging, std::memory_order_acquire)) {
+      expected = kSlotPublished;
+      std::this_thread::yield();
+    }
+    slot_->state.store(kSlotFree, std::memory_order_release);
+  }
+  TemporaryInFlight(const TemporaryInFlight&) = delete;
+  TemporaryInFlight& operator=(const TemporaryInFlight&) = delete;
+
+ private:
+  TemporarySlot* slot_ = nullptr;
+};
+
+// The hidden name beside the destination that the attempt'th try of this process uses.
+std::string TemporaryName(const std::string& name, unsigned attempt) {
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(getpid()), attempt);
+  // Hidden, beside the destination, so that the rename stays within one directory.
+  const size_t slash = name.rfind('/');
+  const size_t base = slash == std::string::npos ? 0 : slash + 1;
+  return name.substr(0, base) + "." + name.substr(base) + suffix;
 }
 
 }  // namespace
 
+void RemoveTemporariesInFlight() {
+  for (TemporarySlot& slot : temporaries_in_flight) {
+    int expected = kSlotPublished;
+    if (slot.state.compare_exchange_strong(expected, kSlotReading, std::memory_order_acquire)) {
+      unlink(slot.name);
+      slot.state.store(kSlotPublished, std::memory_order_release);
+    }
+  }
+}
+
 bool WriteFileReplacing(const std::string& name, const uint8_t* data, size_t count) {
   if (name.empty()) return false;
-  std::string temporary;
-  const int fd = CreateTemporary(name, temporary);
-  if (fd < 0) return false;
-  bool written = WriteAll(fd, data, count) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (written && rename(temporary.c_str(), name.c_str()) == 0) return true;
-  unlink(temporary.c_str());
+  // Created exclusively under a name no other file has, so an existing file is never touched.
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    const std::string temporary = TemporaryName(name, attempt);
+    if (temporary.size() >= PATH_MAX) return false;
+    const TemporaryInFlight in_flight(temporary);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return false;
+    bool written = WriteAll(fd, data, count) && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (written && rename(temporary.c_str(), name.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+  }
   return false;
 }
 

@@ -80,4 +80,10 @@ class InputFile {
 // on any failure the old file stays as it was and no temporary file is left. False on failure.
 bool WriteFileReplacing(const std::string& name, const uint8_t* data, size_t count);
 
+// Removes every temporary file that a WriteFileReplacing of this process, on any thread, has
+// created and not yet renamed or removed. Async-signal-safe: made for a handler of a signal that
+// ends the process. A temporary whose creation races with the handler on another thread may
+// still be left; the next save into its directory removes it as a dead process's.
+void RemoveTemporariesInFlight();
+
 }  // namespace maskedit

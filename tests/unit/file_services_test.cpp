@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/current_directory.hpp"
@@ -218,6 +221,74 @@ TEST_F(WriteFileReplacingTest, AReadOnlyDirectoryKeepsTheOldFile) {
     left.push_back(entry.path().filename().string());
   }
   EXPECT_EQ(left, (std::vector<std::string>{"out"}));
+}
+
+// Runs body in a child process whose files may not grow beyond limit bytes and returns its exit
+// status (-1 when it did not exit).
+template <typename Body>
+int InChildWithFileSizeLimit(rlim_t limit, Body body) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    const rlimit file_size{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &file_size) != 0) _exit(3);
+    _exit(body());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+const std::string kLargeText(4096, 'x');
+
+// A write that fails part-way (here at the file-size limit, after a first short write) keeps
+// the old file and leaves nothing else.
+TEST_F(WriteFileReplacingTest, AWriteFailingPartWayKeepsTheOldFile) {
+  MakeFile("out", "old");
+  const int status = InChildWithFileSizeLimit(1000, [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return WriteText("out", kLargeText) ? 1 : 0;
+  });
+  EXPECT_EQ(status, 0) << "1: reported as written; 3: the child could not set up";
+  EXPECT_EQ(test::ReadTextFile("out"), "old");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"out"}));
+}
+
+// A handler of the signal that interrupts the write removes the temporary being written: the
+// signal of the file-size limit arrives in the middle of the write, as an interrupt would.
+TEST_F(WriteFileReplacingTest, TheTemporaryInFlightIsRemovedFromASignalHandler) {
+  MakeFile("out", "old");
+  const int status = InChildWithFileSizeLimit(1000, [] {
+    std::signal(SIGXFSZ, [](int) {
+      RemoveTemporariesInFlight();
+      _exit(0);
+    });
+    WriteText("out", kLargeText);
+    return 1;
+  });
+  EXPECT_EQ(status, 0) << "1: the write went on without the signal; 3: no limit";
+  EXPECT_EQ(test::ReadTextFile("out"), "old");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"out"}));
+}
+
+// Writes on many threads at once, more than there are places for temporaries in flight: each
+// file is written whole, and the temporaries of finished writes are no longer removed.
+TEST_F(WriteFileReplacingTest, ManyThreadsWriteAtOnce) {
+  constexpr int kWriters = 100;
+  std::vector<std::string> expected;
+  {
+    std::vector<std::jthread> writers;
+    for (int i = 0; i < kWriters; ++i) {
+      expected.push_back("out" + std::to_string(i));
+      writers.emplace_back([name = expected.back()] {
+        for (int round = 0; round < 5; ++round) EXPECT_TRUE(WriteText(name, name + kLargeText));
+      });
+    }
+  }
+  RemoveTemporariesInFlight();
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
+  for (const std::string& name : expected) EXPECT_EQ(test::ReadTextFile(name), name + kLargeText);
 }
 
 }  // namespace
