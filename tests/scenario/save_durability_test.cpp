@@ -26,8 +26,9 @@ std::vector<std::string> TracedCalls(const fs::path& trace) {
   std::ifstream in(trace);
   std::vector<std::string> calls;
   for (std::string line; std::getline(in, line);) {
-    const size_t space = line.find(' ');
-    if (space != std::string::npos) calls.push_back(line.substr(space + 1));
+    // strace pads the number to a column of its own.
+    const size_t call = line.find_first_not_of(' ', line.find(' '));
+    if (call != std::string::npos) calls.push_back(line.substr(call));
   }
   return calls;
 }
@@ -56,7 +57,8 @@ TEST(SaveDurabilityTest, FlushesTheFileBeforeTheRenameAndTheDirectoryAfterIt) {
   WriteTextFile(script, SaveAsPpf("Mask.ppf"));
   const ProcessEnd end =
       RunProcess(kStrace,
-                 {"-f", "-o", trace.string(), "-e",
+                 // A leak check cannot run under a tracer; the other tests do it.
+                 {"-f", "-E", "ASAN_OPTIONS=detect_leaks=0", "-o", trace.string(), "-e",
                   "trace=openat,open,fsync,fdatasync,rename,renameat,renameat2",
                   MASKEDIT_REPLAY_BINARY, script.string()},
                  RunDirectory(), TestDirectory() / "stdout.txt", TestDirectory() / "stderr.txt");
