@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 namespace maskedit {
@@ -251,16 +252,18 @@ std::string DirectoryOf(const std::string& name) {
   return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-// The value of a field of decimal digits written without leading zeros, or 0 when it is not
-// one or reaches limit.
-unsigned long DecimalField(std::string_view field, unsigned long limit) {
-  if (field.empty() || field.size() > 10 || (field[0] == '0' && field.size() > 1)) return 0;
+// The value of a field of decimal digits written as printf writes them, without leading zeros,
+// when it is below limit.
+std::optional<unsigned long> DecimalField(std::string_view field, unsigned long limit) {
+  if (field.empty() || field.size() > 10 || (field[0] == '0' && field.size() > 1)) {
+    return std::nullopt;
+  }
   unsigned long value = 0;
   for (const char c : field) {
-    if (c < '0' || c > '9') return 0;
+    if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + static_cast<unsigned long>(c - '0');
   }
-  return value < limit ? value : 0;
+  return value < limit ? std::optional(value) : std::nullopt;
 }
 
 // The process that wrote a temporary of that name, or 0 when the name is not exactly one that
@@ -270,13 +273,13 @@ pid_t WriterOfTemporary(std::string_view entry) {
   std::string_view rest = entry.substr(1, entry.size() - 5);
   const size_t attempt_dot = rest.rfind('.');
   if (attempt_dot == std::string_view::npos) return 0;
-  const std::string_view attempt = rest.substr(attempt_dot + 1);
-  if (attempt != "0" && DecimalField(attempt, kAttempts) == 0) return 0;
+  if (!DecimalField(rest.substr(attempt_dot + 1), kAttempts)) return 0;
   rest = rest.substr(0, attempt_dot);
   const size_t pid_dot = rest.rfind('.');
   // A destination's name is never empty.
   if (pid_dot == std::string_view::npos || pid_dot == 0) return 0;
-  return static_cast<pid_t>(DecimalField(rest.substr(pid_dot + 1), INT_MAX));
+  const std::optional<unsigned long> pid = DecimalField(rest.substr(pid_dot + 1), INT_MAX);
+  return pid ? static_cast<pid_t>(*pid) : 0;
 }
 
 // Removes the temporaries that processes which have ended left in the directory, killed in the
