@@ -1,3 +1,5 @@
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -11,11 +13,26 @@
 #include "platform/devices.hpp"
 #include "platform/machine.hpp"
 #include "platform/picture/reference_opening.hpp"
+#include "platform/replay/recorded_mask.hpp"
 #include "platform/replay/replay_recorder.hpp"
 #include "platform/sdl/sdl_host.hpp"
 
+namespace {
+
+// A mask that cannot be read is not named: the editor then shows that it cannot open it.
+std::optional<maskedit::RecordedMask> RecordedStartUpMask(const std::string& mask_file) {
+  if (mask_file.empty()) return std::nullopt;
+  const std::optional<uint32_t> checksum = maskedit::FileChecksum(mask_file);
+  if (!checksum) return std::nullopt;
+  return maskedit::RecordedMask{std::filesystem::path(mask_file).filename().string(), *checksum};
+}
+
+}  // namespace
+
 // The editor in a real window.
 int main(int argc, char** argv) {
+  // A file-size limit then fails a save's write, which the editor reports, instead of ending it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const maskedit::CommandLine line = maskedit::ParseEditorCommandLine(args);
   if (const std::optional<int> exit_code = maskedit::AnswerCommandLine(
@@ -25,12 +42,17 @@ int main(int argc, char** argv) {
   std::ofstream record_out;
   std::optional<maskedit::ReplayRecorder> recorder;
   if (!line.record_file.empty()) {
+    if (!line.force && !maskedit::RecordingMayReplace(line.record_file)) {
+      std::cerr << "maskedit: " << line.record_file
+                << " is not a recording; give --force to replace it\n";
+      return maskedit::kUsageExitCode;
+    }
     record_out.open(line.record_file, std::ios::binary | std::ios::trunc);
     if (!record_out) {
       std::cerr << "maskedit: cannot write " << line.record_file << '\n';
       return maskedit::kUsageExitCode;
     }
-    recorder.emplace(record_out, line.mask_file);
+    recorder.emplace(record_out, RecordedStartUpMask(line.mask_file));
   }
   maskedit::Devices devices;
   maskedit::SdlHost host(devices, std::string(maskedit::kProgramTitle));

@@ -1,4 +1,6 @@
 // maskedit-replay SCRIPT: runs the editor headless, driven by the script, in the current directory.
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "core/state_dump.hpp"
 #include "platform/machine.hpp"
 #include "platform/picture/reference_opening.hpp"
+#include "platform/replay/recorded_mask.hpp"
 #include "platform/replay/replay_host.hpp"
 #include "platform/replay/replay_script.hpp"
 
@@ -21,6 +24,8 @@ constexpr int kBadScriptExitCode = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails a save's write, which the editor reports, instead of ending it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const maskedit::CommandLine line = maskedit::ParseReplayCommandLine(args);
   if (const std::optional<int> exit_code = maskedit::AnswerCommandLine(
@@ -28,7 +33,9 @@ int main(int argc, char** argv) {
     return *exit_code;
   }
   std::ifstream file(line.script_file, std::ios::binary);
-  if (!file) {
+  // A directory opens as a stream that reads nothing, which would play as an empty script.
+  std::error_code status_error;
+  if (!file || std::filesystem::is_directory(line.script_file, status_error)) {
     std::cerr << "maskedit-replay: cannot read " << line.script_file << '\n';
     return kBadScriptExitCode;
   }
@@ -41,6 +48,12 @@ int main(int argc, char** argv) {
     std::cerr << "maskedit-replay: line " << error.Line() << ": " << error.what() << '\n';
     return kBadScriptExitCode;
   }
+  const maskedit::StartUpMask mask =
+      maskedit::FindStartUpMask(script.mask, line.script_file, line.mask_file);
+  if (!mask.error.empty()) {
+    std::cerr << "maskedit-replay: " << mask.error << '\n';
+    return kBadScriptExitCode;
+  }
   maskedit::Devices devices;
   maskedit::ReplayHost host(devices, std::move(script));
   if (!line.reference_file.empty()) {
@@ -48,7 +61,7 @@ int main(int argc, char** argv) {
                                               "maskedit-replay", std::cerr));
   }
   maskedit::Machine machine(host, devices, std::cout);
-  maskedit::Editor editor(machine, line.mask_file);
+  maskedit::Editor editor(machine, mask.file);
   host.SetDumper([&editor](std::ostream& out) { maskedit::WriteStateDump(editor.Context(), out); });
   return editor.Run();
 }

@@ -90,6 +90,8 @@ CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
       }
       if (!line.record_file.empty()) return UsageError("--record given twice");
       line.record_file = args[++at];
+    } else if (!options_done && arg == "--force") {
+      line.force = true;
     } else if (!options_done && TakeReferenceOption(args, at, line)) {
       if (line.action == CommandLine::Action::kUsageError) return line;
     } else if (!options_done && IsOption(arg)) {
@@ -100,6 +102,7 @@ CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
       return UsageError("unexpected argument " + std::string(arg));
     }
   }
+  if (line.force && line.record_file.empty()) return UsageError("--force goes with --record");
   return Checked(std::move(line));
 }
 
@@ -128,21 +131,27 @@ CommandLine ParseReplayCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string EditorUsage() {
-  return "usage: maskedit [--record FILE] [--reference PICTURE [--reference-dim PERCENT]]\n"
-         "                [MASK.ppf]\n"
+  return "usage: maskedit [--record FILE [--force]]\n"
+         "                [--reference PICTURE [--reference-dim PERCENT]] [MASK.ppf]\n"
          "       maskedit --help | --version\n"
          "\n"
          "Edits display masks in a window, in the current directory.\n"
          "\n"
          "  MASK.ppf                 open this mask at start-up, as the menu's Load does\n"
          "  --record FILE            also write everything done in the window to FILE, as a\n"
-         "                           script that maskedit-replay plays back to the same end\n"
+         "                           script that maskedit-replay plays back to the same end;\n"
+         "                           the script names MASK.ppf and its checksum, so keep the\n"
+         "                           mask beside it\n"
+         "  --force                  let --record replace a FILE that is not a recording\n"
          "  --reference PICTURE      show a PNG or JPEG picture, scaled to the mask's size,\n"
          "                           under the empty cells, to trace over; Ctrl+R shows it\n"
          "                           dimmed, full or not at all\n"
          "  --reference-dim PERCENT  how much darker the dimmed picture is (default 60)\n"
          "  --help                   show this text\n"
-         "  --version                show the version\n";
+         "  --version                show the version\n"
+         "\n"
+         "Exit codes: 0 after the editor ended, 1 when no mouse or graphics was found,\n"
+         "2 for a bad command line or a --record FILE that may not be written.\n";
 }
 
 std::string ReplayUsage() {
@@ -152,11 +161,15 @@ std::string ReplayUsage() {
          "\n"
          "Runs the editor without a window, in the current directory, driven by the mouse\n"
          "and keys of SCRIPT on a virtual clock (the script format is in the README);\n"
-         "MASK.ppf is opened at start-up, as maskedit MASK.ppf does. With --reference the\n"
-         "script's view command shows PICTURE as maskedit --reference does.\n"
+         "MASK.ppf is opened at start-up, as maskedit MASK.ppf does. A recording made\n"
+         "with a mask names it: the mask is then taken from beside SCRIPT, or MASK.ppf\n"
+         "in its place, and must be the recorded file (its checksum is compared).\n"
+         "With --reference the script's view command shows PICTURE as maskedit\n"
+         "--reference does.\n"
          "\n"
          "Exit codes: the editor's own (0 after shut-down, 1 when a driver is missing),\n"
-         "2 for a bad command line or script, 3 when the script ran out first.\n";
+         "2 for a bad command line, a script that cannot be read or has a bad line, or a\n"
+         "recorded mask that is missing or differs, 3 when the script ran out first.\n";
 }
 
 std::string VersionText() {

@@ -17,6 +17,8 @@ struct CommandLine {
   Action action = Action::kRun;
   // maskedit --record FILE: the replay script to write.
   std::string record_file;
+  // maskedit --record FILE --force: FILE is replaced even when it is not a recording.
+  bool force = false;
   // maskedit-replay SCRIPT: the script to play.
   std::string script_file;
   // maskedit MASK.ppf, maskedit-replay SCRIPT MASK.ppf: the mask opened at start-up.
@@ -29,8 +31,8 @@ struct CommandLine {
   std::string error;
 };
 
-// maskedit [--record FILE] [--reference PICTURE [--reference-dim PERCENT]] [MASK.ppf]; without
-// arguments the editor simply runs.
+// maskedit [--record FILE [--force]] [--reference PICTURE [--reference-dim PERCENT]]
+// [MASK.ppf]; without arguments the editor simply runs.
 CommandLine ParseEditorCommandLine(std::span<const std::string_view> args);
 // maskedit-replay [--reference PICTURE [--reference-dim PERCENT]] SCRIPT [MASK.ppf].
 CommandLine ParseReplayCommandLine(std::span<const std::string_view> args);

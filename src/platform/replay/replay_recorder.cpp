@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 
 #include "platform/replay/replay_vocabulary.hpp"
 
 namespace maskedit {
 namespace {
+
+// The first line of every recording, by which a later --record knows it may replace the file.
+constexpr std::string_view kHeaderLine = "# maskedit recording: play it with maskedit-replay";
 
 const ReplayKeyName* FindKey(uint8_t code, bool extended) {
   for (const ReplayKeyName& key : kReplayKeys) {
@@ -17,10 +21,12 @@ const ReplayKeyName* FindKey(uint8_t code, bool extended) {
 
 }  // namespace
 
-ReplayRecorder::ReplayRecorder(std::ostream& out, const std::string& start_up_file) : out_(out) {
-  Line("# maskedit recording: play it with maskedit-replay");
-  if (!start_up_file.empty()) {
-    Line("# the editor opened a mask at start-up: maskedit-replay THIS_FILE " + start_up_file);
+ReplayRecorder::ReplayRecorder(std::ostream& out, const std::optional<RecordedMask>& mask)
+    : out_(out) {
+  Line(std::string(kHeaderLine));
+  if (mask) {
+    Line("# the editor opened this mask at start-up: keep the file beside this script");
+    Line("mask " + mask->name + ' ' + ChecksumText(mask->checksum));
   }
   Line("recorded");
 }
@@ -91,6 +97,16 @@ void ReplayRecorder::WaitUntil(uint64_t at_ms) {
 
 void ReplayRecorder::Line(const std::string& line) {
   out_ << line << '\n' << std::flush;
+}
+
+bool RecordingMayReplace(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return true;
+  if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0)
+    return true;
+  std::ifstream in(file, std::ios::binary);
+  std::string first_line;
+  return std::getline(in, first_line) && first_line == kHeaderLine;
 }
 
 }  // namespace maskedit

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
+
+#include "platform/replay/recorded_mask.hpp"
 
 namespace maskedit {
 
@@ -14,8 +18,9 @@ namespace maskedit {
 // starts with the program, as the replay's virtual clock does.
 class ReplayRecorder {
  public:
-  // start_up_file: the mask the editor opens at start-up, named in the script for its replay.
-  explicit ReplayRecorder(std::ostream& out, const std::string& start_up_file = {});
+  // mask: the one the editor opens at start-up, named with its checksum in a line the replay
+  // reads.
+  explicit ReplayRecorder(std::ostream& out, const std::optional<RecordedMask>& mask = {});
 
   // The pointer was placed at (x, y), before the driver keeps it inside its range.
   void Move(uint64_t at_ms, int x, int y);
@@ -36,5 +41,9 @@ class ReplayRecorder {
   std::ostream& out_;
   uint64_t written_ms_ = 0;
 };
+
+// Whether --record may write over this file without being forced: it does not exist, is empty,
+// or is an earlier recording. Anything else (a mask, say) is work the user would lose.
+bool RecordingMayReplace(const std::filesystem::path& file);
 
 }  // namespace maskedit

@@ -82,6 +82,8 @@ class ScriptParser {
       Expect(args, 0, "recorded");
       if (waited_) Fail("recorded must come before the first wait");
       script_.recorded = true;
+    } else if (command == "mask") {
+      Mask(line, words);
     } else if (command == "nomouse" || command == "nographics") {
       Expect(args, 0, std::string(command));
       if (waited_) Fail(std::string(command) + " must come before the first wait");
@@ -147,6 +149,25 @@ class ScriptParser {
       return {key.code};
     }
     Fail("unknown key " + Quoted(word));
+  }
+
+  // mask NAME CHECKSUM: the name runs from its first word to the last but one, so that it may
+  // hold blanks; the checksum is hex.
+  void Mask(std::string_view line, const std::vector<std::string_view>& words) {
+    if (words.size() < 3) Fail("expected mask NAME CHECKSUM");
+    if (waited_) Fail("mask must come before the first wait");
+    if (script_.mask) Fail("mask given twice");
+    const std::string_view last = words.back();
+    uint32_t checksum = 0;
+    const auto [stop, error] =
+        std::from_chars(last.data(), last.data() + last.size(), checksum, 16);
+    if (error != std::errc() || stop != last.data() + last.size() || last.size() > 8) {
+      Fail("not a checksum of up to 8 hex digits: " + Quoted(last));
+    }
+    const std::string_view penultimate = words[words.size() - 2];
+    const auto first = static_cast<size_t>(words[1].data() - line.data());
+    const auto end = static_cast<size_t>(penultimate.data() + penultimate.size() - line.data());
+    script_.mask = RecordedMask{std::string(line.substr(first, end - first)), checksum};
   }
 
   // The text is the rest of the line after the command and one blank, kept as it stands.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/replay/recorded_mask.hpp"
 
 namespace maskedit {
 
@@ -73,6 +76,8 @@ struct ReplayScript {
   bool no_graphics = false;
   // The input was recorded in a window: a person's presses, read as the window host reads them.
   bool recorded = false;
+  // The mask the recorded editor opened at start-up.
+  std::optional<RecordedMask> mask;
 };
 
 // A line of the script that cannot be understood; Line() counts from 1.
