@@ -1,12 +1,18 @@
 // maskedit-replay --reference PICTURE: the view command shows the picture under the marked pixels
 // of the screen, which itself stays as it was.
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/mask_model.hpp"
+#include "files/ppf_file.hpp"
 #include "platform/palette.hpp"
 #include "platform/picture/picture_reader.hpp"
 #include "platform/picture/rgb_png.hpp"
@@ -134,7 +140,35 @@ struct MarkCase {
   std::vector<Rect> covers;
   // The lifted block stands in for the pointer.
   bool pointer_hidden = false;
+  // The mask the screen shows: the picture follows a new mask's geometry.
+  Geometry geometry{630, 460, 10, 10};
+  // A mask opened at start-up, as Load opens it.
+  std::optional<Geometry> start_up_mask = std::nullopt;
 };
+
+// Edit New Mask with X raster, Y raster, X size and Y size typed.
+std::string EnterNewMask(const std::string& raster_x, const std::string& raster_y,
+                         const std::string& size_x, const std::string& size_y) {
+  std::string script = NumberBlock({2, 2}, {4, 4}) + ChooseMenuItem(kEditNewMaskItem);
+  for (const std::string& entry : {raster_x, raster_y, size_x, size_y}) {
+    script += "type " + entry + "\nkey Enter\nwait 200\n";
+  }
+  return script;
+}
+
+// A mask file of that geometry with a few cells used, in the run directory.
+std::string WriteStartUpMask(const Geometry& g) {
+  MaskGeometry geometry{static_cast<uint16_t>(g.size_x), static_cast<uint16_t>(g.size_y),
+                        static_cast<uint16_t>(g.raster_x), static_cast<uint16_t>(g.raster_y)};
+  CellGrid cells;
+  for (uint16_t column = 1; column < 4; ++column) cells.At(2, column) = 9;
+  const std::vector<uint8_t> image = PpfImage(cells, geometry);
+  std::filesystem::create_directories(RunDirectory());
+  std::ofstream(RunDirectory() / "Start.ppf", std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()),
+             static_cast<std::streamsize>(image.size()));
+  return "Start.ppf";
+}
 
 class ReferenceMarkTest : public ::testing::TestWithParam<MarkCase> {};
 
@@ -142,14 +176,16 @@ class ReferenceMarkTest : public ::testing::TestWithParam<MarkCase> {};
 // covers, which show their part of the dimmed picture.
 TEST_P(ReferenceMarkTest, ThePictureShowsInEmptyCellsOnly) {
   const MarkCase& mark_case = GetParam();
-  const Geometry g{630, 460, 10, 10};
+  const Geometry& g = mark_case.geometry;
   const int picture_width = 200;
   const int picture_height = 150;
   const std::string picture = WriteTestPicture(picture_width, picture_height);
+  std::vector<std::string> args{"--reference", picture};
+  if (mark_case.start_up_mask) args.push_back(WriteStartUpMask(*mark_case.start_up_mask));
   const ReplayRun run =
       RunReplay(mark_case.script + MoveTo(mark_case.pointer_x, mark_case.pointer_y) +
                     "wait 100\nshot shot.png\nview view.png\ndump state.txt\n",
-                {"--reference", picture});
+                args);
   ASSERT_EQ(run.exit_code, 3) << run.err;
   const Screen shot = ReadShot(run.File("shot.png"));
   const std::vector<Rgb> view = ReadView(run.File("view.png"));
@@ -179,8 +215,9 @@ TEST_P(ReferenceMarkTest, ThePictureShowsInEmptyCellsOnly) {
       }
     }
   }
-  // The picture is no rarity on any of these screens.
-  EXPECT_GT(picture_pixels, 100000);
+  // The picture is no rarity on any of these screens: even the mask of most cells shows it in
+  // 60 000 one-pixel insides.
+  EXPECT_GT(picture_pixels, 50000);
 }
 
 // The menu's panel and its shadow.
@@ -232,7 +269,29 @@ INSTANTIATE_TEST_SUITE_P(
                  ChooseMenuItem(kLoadItem) + "wait 500\n",
                  620,
                  450,
-                 {kMenu, kMenuShadow, {200, 250, 520, 450}}}),
+                 {kMenu, kMenuShadow, {200, 250, 520, 450}}},
+        MarkCase{"AfterEditNewMaskOfMostCells",
+                 EnterNewMask("2", "2", "600", "400"),
+                 301,
+                 203,
+                 {},
+                 false,
+                 {600, 400, 2, 2}},
+        MarkCase{"AfterEditNewMaskOfOddRasters",
+                 EnterNewMask("7", "3", "613", "457"),
+                 301,
+                 203,
+                 {},
+                 false,
+                 {613, 457, 7, 3}},
+        MarkCase{"AfterLoad",
+                 "wait 300\n",
+                 400,
+                 300,
+                 {},
+                 false,
+                 {640, 480, 20, 16},
+                 Geometry{640, 480, 20, 16}}),
     ParamName<MarkCase>);
 
 // The true-size view shows the picture at one picture unit a pixel: its empty pixels show the
@@ -281,6 +340,150 @@ TEST(ReferenceTrueViewTest, EmptyPixelsShowThePictureAtTrueSize) {
   }
   EXPECT_GT(picture_pixels, 200000);
 }
+
+// Ctrl+R takes the picture from dimmed to full to hidden and back; the screen and the editor go
+// on as they were.
+TEST(ReferenceCycleTest, CtrlRShowsThePictureDimmedFullHiddenAndDimmedAgain) {
+  const Geometry g{630, 460, 10, 10};
+  const std::string picture = WriteTestPicture(64, 48);
+  std::string script = "wait 100\n" + MoveTo(600, 440) + "wait 50\n";
+  for (const char* name : {"dimmed", "full", "hidden", "again"}) {
+    script += std::string("shot ") + name + "_shot.png\nview " + name + ".png\nkey #18\nwait 50\n";
+  }
+  const ReplayRun run =
+      RunReplay(script + "dump state.txt\n", {"--reference", picture, "--reference-dim", "30"});
+  // The key did not end the editor, and the script ran out.
+  ASSERT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_TRUE(ReadStateDump(run.File("state.txt")).rows.size() > 0);
+  const Screen shot = ReadShot(run.File("dimmed_shot.png"));
+  for (const char* name : {"full", "hidden", "again"}) {
+    EXPECT_TRUE(ReadShot(run.File(std::string(name) + "_shot.png")) == shot) << name;
+  }
+  struct Look {
+    const char* name;
+    int dim_percent;  // -1: hidden
+  };
+  for (const Look look :
+       {Look{"dimmed", 30}, Look{"full", 0}, Look{"hidden", -1}, Look{"again", 30}}) {
+    const std::vector<Rgb> view = ReadView(run.File(std::string(look.name) + ".png"));
+    ASSERT_EQ(view.size(), size_t{kScreenWidth} * kScreenHeight);
+    int wrong = 0;
+    for (int y = 0; y < 400; ++y) {
+      for (int x = 0; x < 590; ++x) {
+        const bool inside = x % 10 != 0 && y % 10 != 0;
+        const Rgb expected =
+            inside && look.dim_percent >= 0
+                ? DimmedColour(GridPictureColour(g, 64, 48, x, y), look.dim_percent)
+                : kPalette[shot.At(x, y)];
+        if (!Same(view[static_cast<size_t>(y * kScreenWidth + x)], expected) && ++wrong <= 3) {
+          ADD_FAILURE() << look.name << ": pixel (" << x << ", " << y << ")";
+        }
+      }
+    }
+  }
+}
+
+// A JPEG stored at its best quality, one flat grey.
+std::string WriteGreyJpeg(int width, int height, uint8_t grey) {
+  const std::filesystem::path path = RunDirectory().parent_path() / "picture.jpg";
+  std::filesystem::create_directories(path.parent_path());
+  FILE* file = std::fopen(path.c_str(), "wb");
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(width) * 3, grey);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(file);
+  return path.string();
+}
+
+TEST(ReferencePictureTest, AJpegPictureShowsToo) {
+  const std::string picture = WriteGreyJpeg(90, 70, 140);
+  const ReplayRun run = RunReplay("wait 100\n" + MoveTo(600, 440) + "wait 50\nview view.png\n",
+                                  {"--reference", picture, "--reference-dim", "50"});
+  ASSERT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<Rgb> view = ReadView(run.File("view.png"));
+  ASSERT_EQ(view.size(), size_t{kScreenWidth} * kScreenHeight);
+  // Half of 140, give or take what the compression leaves.
+  for (const int at : {55 * kScreenWidth + 55, 305 * kScreenWidth + 415}) {
+    EXPECT_NEAR(view[static_cast<size_t>(at)].r, 70, 1);
+    EXPECT_NEAR(view[static_cast<size_t>(at)].g, 70, 1);
+    EXPECT_NEAR(view[static_cast<size_t>(at)].b, 70, 1);
+  }
+}
+
+std::string FileHolding(const std::string& name, const std::string& bytes) {
+  const std::filesystem::path path = RunDirectory().parent_path() / name;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path.string();
+}
+
+std::string Start(const std::string& path, size_t bytes) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text.substr(0, bytes);
+}
+
+struct BadPicture {
+  const char* name;
+  std::string (*make)();
+  const char* reason;
+};
+
+class BadPictureTest : public ::testing::TestWithParam<BadPicture> {};
+
+// The editor starts without the picture and runs as it would without --reference.
+TEST_P(BadPictureTest, IsToldOnStandardErrorAndTheEditorRunsWithoutIt) {
+  const std::string picture = GetParam().make();
+  const ReplayRun run =
+      RunReplay("wait 100\n" + MoveTo(600, 440) + "wait 50\nshot shot.png\nview view.png\n",
+                {"--reference", picture});
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(run.err, "maskedit-replay: cannot show the reference picture " + picture + ": " +
+                         GetParam().reason + "; going on without it\n");
+  const Screen shot = ReadShot(run.File("shot.png"));
+  const std::vector<Rgb> view = ReadView(run.File("view.png"));
+  ASSERT_EQ(view.size(), size_t{kScreenWidth} * kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      ASSERT_TRUE(Same(view[static_cast<size_t>(y * kScreenWidth + x)], kPalette[shot.At(x, y)]))
+          << x << ", " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadPictureTest,
+    ::testing::Values(
+        BadPicture{"Missing", [] { return (RunDirectory().parent_path() / "none.png").string(); },
+                   "cannot open the file"},
+        BadPicture{"Empty", [] { return FileHolding("empty.png", ""); },
+                   "neither a PNG nor a JPEG picture"},
+        BadPicture{"Text", [] { return FileHolding("notes.png", "a picture of a door\n"); },
+                   "neither a PNG nor a JPEG picture"},
+        BadPicture{"CutPng",
+                   [] { return FileHolding("cut.png", Start(WriteTestPicture(40, 30), 60)); },
+                   "a damaged PNG (read beyond end of data)"},
+        BadPicture{"CutJpegHeader",
+                   [] { return FileHolding("cut.jpg", Start(WriteGreyJpeg(40, 30, 9), 100)); },
+                   "a damaged JPEG (JPEG datastream contains no image)"}),
+    ParamName<BadPicture>);
 
 }  // namespace
 }  // namespace maskedit::test
