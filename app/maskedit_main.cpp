@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/command_line.hpp"
-#include "core/editor.hpp"
-#include "core/program_title.hpp"
+#include "cli/command_line.hpp"
+#include "commands/program_title.hpp"
+#include "control/editor.hpp"
 #include "platform/devices.hpp"
 #include "platform/machine.hpp"
-#include "platform/replay/replay_recorder.hpp"
+#include "platform/script/replay_recorder.hpp"
 #include "platform/sdl/sdl_host.hpp"
 
 // The editor in a real window.

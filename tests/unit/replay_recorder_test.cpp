@@ -1,11 +1,11 @@
-#include "platform/replay/replay_recorder.hpp"
+#include "platform/script/replay_recorder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace maskedit {
 namespace {
