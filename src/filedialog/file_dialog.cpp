@@ -60,7 +60,6 @@ class FileDialogRun {
     ui_.mouse.HideMouse();
     result_ = ResultNone;
     listing_.FileFilter = ".ppf";
-    PreviousSlot = 1;
     SelectedSlot = 0;
     Build();
     while (result_ == ResultNone) RunPass();
@@ -169,7 +168,6 @@ class FileDialogRun {
       for (uint8_t i = std::min(old_index, new_index); i <= std::max(old_index, new_index); ++i) {
         DrawListSlot(i);
       }
-      if (PreviousSlot != SelectedSlot) DrawListSlot(PreviousSlot);
       if (!listing_.ListSlots[new_index].empty()) {
         DrawSlot(new_index, kGreen, kBlack);
         DrawSelectedSlot();
@@ -181,10 +179,13 @@ class FileDialogRun {
     uint16_t y = 0;
     ui_.mouse.ReadMouse(buttons, x, y);
     if (buttons != kLeftButton) return;
-    if (PreviousSlot != SelectedSlot) DrawListSlot(PreviousSlot);
-    PreviousSlot = SelectedSlot;
-    SelectedSlot = HoverSlot.Index();
-    if (PreviousSlot != SelectedSlot) DrawSelectedSlot();
+    if (HoverSlot.Index() != SelectedSlot) {
+      // The slot selected until now goes plain at once, so that only the one Open loads shows
+      // selected.
+      DrawListSlot(SelectedSlot);
+      SelectedSlot = HoverSlot.Index();
+      DrawSelectedSlot();
+    }
     if (!DoubleClickFollows()) return;
     if (SelectedSlot + 1 < listing_.FirstDirSlot) {
       LoadMask(ui_, ctx_.MaskGrid, ctx_.Geometry, listing_.SlotFileNames[SelectedSlot]);
@@ -267,9 +268,8 @@ class FileDialogRun {
   DirectoryListing listing_;
   uint16_t FirstFile = 0;
   uint16_t MaxFirst = 0;
-  // 0-based slot indices, kept across rebuilds.
+  // The 0-based index of the slot Open loads, kept across rebuilds.
   uint8_t SelectedSlot = 0;
-  uint8_t PreviousSlot = 1;
   SlotPlace HoverSlot;
 };
 
