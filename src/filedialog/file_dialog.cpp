@@ -57,6 +57,7 @@ class FileDialogRun {
 
   void Run() {
     DoubleClickReading reading(ui_.mouse);
+    ui_.mouse.FreeMouseRange();
     ui_.mouse.HideMouse();
     result_ = ResultNone;
     listing_.FileFilter = ".ppf";

@@ -79,6 +79,7 @@ void SelectFromList(Toolkit& ui, uint16_t x, uint16_t y, std::span<const std::st
   int32_t list_top = StartPosition(ui.list_memory, named, current, max);
 
   DrawWindow(ui, x, y, title);
+  ui.mouse.FreeMouseRange();
   // The press that opened the list does not choose in it.
   ui.mouse.SpendHeldButtons();
   const uint16_t bar_x = AtOffset(x, 236);
