@@ -10,7 +10,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include "support/test_directory.hpp"
 
@@ -52,13 +51,14 @@ void Feed(int fd, std::string text) {
 
 }  // namespace
 
-ToolRun RunTool(const std::vector<std::string>& args, const fs::path& dir, const ToolIo& io) {
+ToolProcess StartTool(const std::vector<std::string>& args, const fs::path& dir, const ToolIo& io) {
   // The test's own end of a pipe the tool closes must not end the test.
   std::signal(SIGPIPE, SIG_IGN);
-  const fs::path out_path = io.out_path.empty()
-                                ? dir.parent_path() / (dir.filename().string() + ".out")
-                                : fs::path(io.out_path);
-  const fs::path err_path = dir.parent_path() / (dir.filename().string() + ".err");
+  ToolProcess process;
+  process.out_in_file = io.out_path.empty() && !io.out_pipe;
+  process.out_path = io.out_path.empty() ? dir.parent_path() / (dir.filename().string() + ".out")
+                                         : fs::path(io.out_path);
+  process.err_path = dir.parent_path() / (dir.filename().string() + ".err");
   Spawning spawning;
   posix_spawn_file_actions_addchdir_np(&spawning.actions, dir.c_str());
   int in_pipe[2] = {-1, -1};
@@ -68,9 +68,15 @@ ToolRun RunTool(const std::vector<std::string>& args, const fs::path& dir, const
   } else {
     posix_spawn_file_actions_addopen(&spawning.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   }
-  posix_spawn_file_actions_addopen(&spawning.actions, STDOUT_FILENO, out_path.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&spawning.actions, STDERR_FILENO, err_path.c_str(),
+  int out_pipe[2] = {-1, -1};
+  if (io.out_pipe) {
+    if (pipe2(out_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_adddup2(&spawning.actions, out_pipe[1], STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&spawning.actions, STDOUT_FILENO, process.out_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
+  posix_spawn_file_actions_addopen(&spawning.actions, STDERR_FILENO, process.err_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   // The signals as a shell leaves them for a command, not as this test has set them.
   sigset_t defaults;
@@ -90,22 +96,38 @@ ToolRun RunTool(const std::vector<std::string>& args, const fs::path& dir, const
   pid_t pid = 0;
   const int error =
       posix_spawn(&pid, argv[0], &spawning.actions, &spawning.attributes, argv.data(), environ);
-  if (in_pipe[0] >= 0) close(in_pipe[0]);
+  for (const int fd : {in_pipe[0], out_pipe[1]}) {
+    if (fd >= 0) close(fd);
+  }
   if (error != 0) {
-    if (in_pipe[1] >= 0) close(in_pipe[1]);
+    for (const int fd : {in_pipe[1], out_pipe[0]}) {
+      if (fd >= 0) close(fd);
+    }
     throw std::runtime_error(std::string("cannot run ppftool: ") + std::strerror(error));
   }
-  std::thread feeder;
-  if (io.has_in) feeder = std::thread(Feed, in_pipe[1], io.in);
+  process.pid = pid;
+  process.out_fd = out_pipe[0];
+  if (io.has_in) process.feeder = std::thread(Feed, in_pipe[1], io.in);
+  return process;
+}
+
+ToolRun FinishTool(ToolProcess& process) {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(process.pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (feeder.joinable()) feeder.join();
+  if (process.feeder.joinable()) process.feeder.join();
+  if (process.out_fd >= 0) close(process.out_fd);
+  process.out_fd = -1;
   ToolRun run;
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (io.out_path.empty()) run.out = ReadTextFile(out_path);
-  run.err = ReadTextFile(err_path);
+  if (process.out_in_file) run.out = ReadTextFile(process.out_path);
+  run.err = ReadTextFile(process.err_path);
   return run;
+}
+
+ToolRun RunTool(const std::vector<std::string>& args, const fs::path& dir, const ToolIo& io) {
+  ToolProcess process = StartTool(args, dir, io);
+  return FinishTool(process);
 }
 
 std::vector<std::string> TemporariesUnder(const fs::path& dir) {

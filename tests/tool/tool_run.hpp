@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace maskedit::test {
@@ -24,9 +25,27 @@ struct ToolIo {
   std::string out_path;
   // A file-size limit in bytes for the tool (through prlimit); 0 for none.
   uint64_t file_size_limit = 0;
+  // Standard output into a pipe whose reading end StartTool hands out.
+  bool out_pipe = false;
 };
 
-// Runs ppftool with args in dir; its console streams are kept beside dir.
+// A run of ppftool started and not yet ended.
+struct ToolProcess {
+  int pid = -1;
+  // The reading end of the output pipe, with ToolIo::out_pipe; the test closes it when it likes.
+  int out_fd = -1;
+  std::filesystem::path out_path;
+  std::filesystem::path err_path;
+  bool out_in_file = false;
+  std::thread feeder;
+};
+
+// Starts ppftool with args in dir; its console streams are kept beside dir.
+ToolProcess StartTool(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                      const ToolIo& io = {});
+// Waits for the run to end; what it printed into files.
+ToolRun FinishTool(ToolProcess& process);
+// Both in one.
 ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& dir,
                 const ToolIo& io = {});
 
