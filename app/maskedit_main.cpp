@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -15,6 +16,8 @@
 
 // The editor in a real window.
 int main(int argc, char** argv) {
+  // A file-size limit then fails a save's write, which the editor reports, instead of ending it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const maskedit::CommandLine line = maskedit::ParseEditorCommandLine(args);
   if (const std::optional<int> exit_code = maskedit::AnswerCommandLine(

@@ -1,4 +1,5 @@
 // maskedit-replay SCRIPT: runs the editor headless, driven by the script, in the current directory.
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -20,6 +21,8 @@ constexpr int kBadScriptExitCode = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails a save's write, which the editor reports, instead of ending it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const maskedit::CommandLine line = maskedit::ParseReplayCommandLine(args);
   if (const std::optional<int> exit_code = maskedit::AnswerCommandLine(

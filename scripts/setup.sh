@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux hershey-fonts-data
   xvfb xdotool
+  # prlimit, for saves that meet a file-size limit; strace, to see what a save asks the system
+  util-linux strace
 )
 
 missing=()

@@ -16,6 +16,12 @@ namespace {
 // A text export of more cells than this is very long.
 constexpr int kLargeExportCells = 500;
 
+// The file-name box keeps all the text it can hold, one character less than its width: the save
+// takes the name apart first and only then cuts the name part, so that a long name keeps its
+// extension.
+constexpr uint16_t kFileNameBoxWidth = 20;
+constexpr size_t kFileNameCapacity = kFileNameBoxWidth - 1;
+
 bool ClickSeen(EditorContext& ctx) {
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
   return ctx.MouseButtons == kLeftButton;
@@ -43,14 +49,14 @@ void AskAndSave(EditorContext& ctx) {
     InputTextBox(ctx.ui, x0, y0, 20, "Set Name Of Mask", "DisplayMask", ctx.DestMaskName, 20);
     if (ctx.ui.LastKey != kEnterKey) return;
     ctx.ui.LastKey = 0;
-    InputTextBox(ctx.ui, file_box_x, file_box_y, 20, "Set Name Of Dest. File", "TextMask.pas",
-                 ctx.DestFileName, 12);
+    InputTextBox(ctx.ui, file_box_x, file_box_y, kFileNameBoxWidth, "Set Name Of Dest. File",
+                 "TextMask.pas", ctx.DestFileName, kFileNameCapacity);
     if (ctx.ui.LastKey != kEnterKey) return;
     SaveCurrentMask(ctx, StructureText);
   } else if (ctx.QuestionResult == ResultSecond) {
     ctx.ui.LastKey = 0;
-    InputTextBox(ctx.ui, file_box_x, file_box_y, 20, "Set Name Of Dest. File", "Mask.ppf",
-                 ctx.DestFileName, 12);
+    InputTextBox(ctx.ui, file_box_x, file_box_y, kFileNameBoxWidth, "Set Name Of Dest. File",
+                 "Mask.ppf", ctx.DestFileName, kFileNameCapacity);
     if (ctx.ui.LastKey != kEnterKey) return;
     SaveCurrentMask(ctx, StructurePpf);
   }

@@ -86,16 +86,20 @@ void CopyPpfCells(const std::vector<uint8_t>& image, const MaskGeometry& geometr
 
 void SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
               const std::string& file_name, const std::string& mask_name, FileStructure structure) {
-  const std::vector<uint8_t> image = PpfImage(grid, geometry);
-  if (!WriteFileReplacing(DestinationName(file_name, "DField", ".ppf"), image.data(),
-                          image.size())) {
-    ShowWriteFailure(ui);
-    return;
+  const std::string image_name = DestinationName(file_name, "DField", ".ppf");
+  const std::string text_name = DestinationName(file_name, "DispMask", ".pas");
+  // Where both go to one name, the file ends up holding the text; the image written there first
+  // would only destroy the old file should the text then fail.
+  if (structure != StructureText || image_name != text_name) {
+    const std::vector<uint8_t> image = PpfImage(grid, geometry);
+    if (!WriteFileReplacing(image_name, image.data(), image.size())) {
+      ShowWriteFailure(ui);
+      return;
+    }
   }
   if (structure != StructureText) return;
   const std::string text = SourceExport(grid, geometry, mask_name);
-  if (!WriteFileReplacing(DestinationName(file_name, "DispMask", ".pas"),
-                          reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
+  if (!WriteFileReplacing(text_name, reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
     ShowWriteFailure(ui);
   }
 }

@@ -34,9 +34,10 @@ PpfRefusal PpfGeometry(const std::vector<uint8_t>& image, MaskGeometry& geometry
 void CopyPpfCells(const std::vector<uint8_t>& image, const MaskGeometry& geometry, CellGrid& grid);
 
 // Writes the mask as a PPF file named after file_name (defaults "DField" and ".ppf") and, for
-// StructureText, then the source-code export under its own name. Changes nothing in memory; a
-// file that cannot be written is reported with "Can`t Write File !!!" and leaves any old file of
-// that name as it was.
+// StructureText, then the source-code export under its own name; when both names are one, only
+// the export is written there. Changes nothing in memory; a file that cannot be written (a full
+// disk, a file without its owner's write permission) is reported with "Can`t Write File !!!" and
+// leaves any old file of that name as it was.
 void SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
               const std::string& file_name, const std::string& mask_name, FileStructure structure);
 

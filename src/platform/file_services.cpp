@@ -9,8 +9,10 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 namespace maskedit {
@@ -230,6 +232,9 @@ class TemporaryInFlight {
   TemporarySlot* slot_ = nullptr;
 };
 
+// Temporaries are named ".NAME.PID.ATTEMPT.tmp", beside the destination.
+constexpr unsigned kAttempts = 100;
+
 // The hidden name beside the destination that the attempt'th try of this process uses.
 std::string TemporaryName(const std::string& name, unsigned attempt) {
   char suffix[32];
@@ -238,6 +243,71 @@ std::string TemporaryName(const std::string& name, unsigned attempt) {
   const size_t slash = name.rfind('/');
   const size_t base = slash == std::string::npos ? 0 : slash + 1;
   return name.substr(0, base) + "." + name.substr(base) + suffix;
+}
+
+// The directory a name is in, "." when it names none.
+std::string DirectoryOf(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// The value of a field of decimal digits written as printf writes them, without leading zeros,
+// when it is below limit.
+std::optional<unsigned long> DecimalField(std::string_view field, unsigned long limit) {
+  if (field.empty() || field.size() > 10 || (field[0] == '0' && field.size() > 1)) {
+    return std::nullopt;
+  }
+  unsigned long value = 0;
+  for (const char c : field) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned long>(c - '0');
+  }
+  return value < limit ? std::optional(value) : std::nullopt;
+}
+
+// The process that wrote a temporary of that name, or 0 when the name is not exactly one that
+// TemporaryName gives.
+pid_t WriterOfTemporary(std::string_view entry) {
+  if (entry.size() < 5 || entry[0] != '.' || !entry.ends_with(".tmp")) return 0;
+  std::string_view rest = entry.substr(1, entry.size() - 5);
+  const size_t attempt_dot = rest.rfind('.');
+  if (attempt_dot == std::string_view::npos) return 0;
+  if (!DecimalField(rest.substr(attempt_dot + 1), kAttempts)) return 0;
+  rest = rest.substr(0, attempt_dot);
+  const size_t pid_dot = rest.rfind('.');
+  // A destination's name is never empty.
+  if (pid_dot == std::string_view::npos || pid_dot == 0) return 0;
+  const std::optional<unsigned long> pid = DecimalField(rest.substr(pid_dot + 1), INT_MAX);
+  return pid ? static_cast<pid_t>(*pid) : 0;
+}
+
+// Removes the temporaries that processes which have ended left in the directory, killed in the
+// middle of a save. Only regular files named exactly as ours go, and only when no process of
+// their number runs (one of another user's counts as running).
+void RemoveDeadTemporaries(const std::string& dir) {
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return;
+  const int dir_fd = dirfd(listing);
+  while (const dirent* entry = readdir(listing)) {
+    const pid_t writer = WriterOfTemporary(entry->d_name);
+    if (writer == 0 || kill(writer, 0) == 0 || errno != ESRCH) continue;
+    struct stat info {};
+    if (fstatat(dir_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+      unlinkat(dir_fd, entry->d_name, 0);
+    }
+  }
+  closedir(listing);
+}
+
+// Flushes a directory's entries, so that a rename in it survives a power cut. A file system
+// that cannot flush a directory says so with EINVAL, and there is nothing more to do.
+bool FlushDirectory(const std::string& dir) {
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = fsync(fd) == 0 || errno == EINVAL;
+  close(fd);
+  return flushed;
 }
 
 }  // namespace
@@ -254,19 +324,33 @@ void RemoveTemporariesInFlight() {
 
 bool WriteFileReplacing(const std::string& name, const uint8_t* data, size_t count) {
   if (name.empty()) return false;
+  const std::string dir = DirectoryOf(name);
+  RemoveDeadTemporaries(dir);
+  // A symbolic link of that name is replaced itself and lends nothing: its target stays alone.
+  struct stat old {};
+  const bool replacing = lstat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // A file its owner may not write is one the user wants left alone, by the superuser too.
+  if (replacing && (old.st_mode & S_IWUSR) == 0) return false;
+  // The old file's permissions from the start, so that nobody may read the new data who could
+  // not read the old; the umask still applies.
+  const mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
   // Created exclusively under a name no other file has, so an existing file is never touched.
-  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+  for (unsigned attempt = 0; attempt < kAttempts; ++attempt) {
     const std::string temporary = TemporaryName(name, attempt);
     if (temporary.size() >= PATH_MAX) return false;
     const TemporaryInFlight in_flight(temporary);
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return false;
-    bool written = WriteAll(fd, data, count) && fsync(fd) == 0;
+    // Only the superuser may give a file away; anyone else's new file stays their own.
+    bool written = !replacing || fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM;
+    written = written && WriteAll(fd, data, count) && fsync(fd) == 0;
     written = close(fd) == 0 && written;
-    if (written && rename(temporary.c_str(), name.c_str()) == 0) return true;
-    unlink(temporary.c_str());
-    return false;
+    if (!written || rename(temporary.c_str(), name.c_str()) != 0) {
+      unlink(temporary.c_str());
+      return false;
+    }
+    return FlushDirectory(dir);
   }
   return false;
 }
