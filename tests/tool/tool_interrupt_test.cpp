@@ -119,6 +119,26 @@ TEST(ToolClosedPipeTest, EndsTheBatchQuietly) {
   EXPECT_LT(ExpectOnlyWholePictures(dir), size_t{kMasks}) << "the batch went on";
 }
 
+// With SIGPIPE ignored, as its caller left it, a closed pipe is a failed write: the batch goes
+// on, every picture is written whole, and the end tells why the report is missing.
+TEST(ToolClosedPipeTest, WithSigpipeIgnoredFailsWithTheReason) {
+  const fs::path dir = TestDirectory() / "run";
+  WriteFixtures(dir);
+  ToolIo io;
+  io.out_pipe = true;
+  io.sigpipe_ignored = true;
+  ToolProcess process =
+      StartTool({"render", "-v", "--jobs", "1", "good.ppf", "short.ppf", "-o", "out"}, dir, io);
+  close(process.out_fd);
+  process.out_fd = -1;
+  const ToolRun run = FinishTool(process);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "ppftool: cannot write standard output: Broken pipe\n");
+  EXPECT_TRUE(WholePng(ReadTextFile(dir / "out/good.png")));
+  EXPECT_TRUE(WholePng(ReadTextFile(dir / "out/short.png")));
+  EXPECT_EQ(TemporariesUnder(dir), std::vector<std::string>{});
+}
+
 // render -o - | head -c 8: what was written is the start of the picture, and no message follows.
 TEST(ToolClosedPipeTest, PictureOnStandardOutputEndsQuietly) {
   const fs::path dir = TestDirectory() / "run";

@@ -78,10 +78,13 @@ ToolProcess StartTool(const std::vector<std::string>& args, const fs::path& dir,
   }
   posix_spawn_file_actions_addopen(&spawning.actions, STDERR_FILENO, process.err_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  // The signals as a shell leaves them for a command, not as this test has set them.
+  // The signals as a shell leaves them for a command, not as this test has set them (SIGPIPE is
+  // ignored here, and stays so on request).
   sigset_t defaults;
   sigemptyset(&defaults);
-  for (const int signal_number : {SIGPIPE, SIGINT, SIGTERM}) sigaddset(&defaults, signal_number);
+  for (const int signal_number : {SIGPIPE, SIGINT, SIGTERM}) {
+    if (signal_number != SIGPIPE || !io.sigpipe_ignored) sigaddset(&defaults, signal_number);
+  }
   posix_spawnattr_setsigdefault(&spawning.attributes, &defaults);
   posix_spawnattr_setflags(&spawning.attributes, POSIX_SPAWN_SETSIGDEF);
   std::vector<std::string> all_args;

@@ -27,6 +27,8 @@ struct ToolIo {
   uint64_t file_size_limit = 0;
   // Standard output into a pipe whose reading end StartTool hands out.
   bool out_pipe = false;
+  // SIGPIPE ignored for the tool, as some callers leave it.
+  bool sigpipe_ignored = false;
 };
 
 // A run of ppftool started and not yet ended.
