@@ -134,11 +134,15 @@ ToolRun RunTool(const std::vector<std::string>& args, const fs::path& dir, const
 }
 
 std::vector<std::string> TemporariesUnder(const fs::path& dir) {
+  // The run may still be going: a temporary listed may be gone a moment later, so nothing here
+  // looks at an entry again.
   std::vector<std::string> found;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
+  std::error_code fault;
+  for (fs::recursive_directory_iterator entry(dir, fault), end; !fault && entry != end;
+       entry.increment(fault)) {
+    const std::string name = entry->path().filename().string();
     if (name.starts_with(".") && name.ends_with(".tmp")) {
-      found.push_back(fs::relative(entry.path(), dir).string());
+      found.push_back(entry->path().lexically_relative(dir).string());
     }
   }
   return found;
