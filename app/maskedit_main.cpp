@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/command_line.hpp"
-#include "core/editor.hpp"
-#include "core/program_title.hpp"
+#include "cli/command_line.hpp"
+#include "commands/program_title.hpp"
+#include "control/editor.hpp"
 #include "platform/devices.hpp"
 #include "platform/machine.hpp"
 #include "platform/picture/reference_opening.hpp"
-#include "platform/replay/recorded_mask.hpp"
-#include "platform/replay/replay_recorder.hpp"
+#include "platform/script/recorded_mask.hpp"
+#include "platform/script/replay_recorder.hpp"
 #include "platform/sdl/sdl_host.hpp"
 
 namespace {

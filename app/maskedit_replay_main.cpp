@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/command_line.hpp"
-#include "core/editor.hpp"
-#include "core/state_dump.hpp"
+#include "cli/command_line.hpp"
+#include "cli/state_dump.hpp"
+#include "control/editor.hpp"
 #include "platform/machine.hpp"
 #include "platform/picture/reference_opening.hpp"
-#include "platform/replay/recorded_mask.hpp"
 #include "platform/replay/replay_host.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/recorded_mask.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace {
 

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "core/editor_context.hpp"
-#include "core/grid_view.hpp"
 #include "filedialog/directory_listing.hpp"
-#include "files/ppf_file.hpp"
 #include "platform/graphics.hpp"
 #include "platform/palette.hpp"
 #include "ui/input_text_box.hpp"
@@ -45,11 +42,11 @@ class DoubleClickReading {
 
 class FileDialogRun {
  public:
-  FileDialogRun(EditorContext& ctx, uint16_t x, uint16_t y, const std::string& title,
-                DialogResult& result)
-      : ctx_(ctx),
-        ui_(ctx.ui),
-        painter_(ctx.painter),
+  FileDialogRun(Toolkit& ui, uint16_t x, uint16_t y, const std::string& title, DialogResult& result,
+                const FileDialogActions& actions)
+      : ui_(ui),
+        painter_(ui.painter),
+        actions_(actions),
         x_(x),
         y_(y),
         title_(title),
@@ -57,14 +54,13 @@ class FileDialogRun {
 
   void Run() {
     DoubleClickReading reading(ui_.mouse);
+    ui_.mouse.FreeMouseRange();
     ui_.mouse.HideMouse();
     result_ = ResultNone;
     listing_.FileFilter = ".ppf";
-    PreviousSlot = 1;
     SelectedSlot = 0;
     Build();
     while (result_ == ResultNone) RunPass();
-    ctx_.MouseButtons = 0;
   }
 
  private:
@@ -126,7 +122,7 @@ class FileDialogRun {
       if (y_ + 50 < y && y < y_ + 70) {
         result_ = ResultFirst;
         AnimateButton(X(250), Y(50), "Open");
-        LoadMask(ui_, ctx_.MaskGrid, ctx_.Geometry, listing_.SlotFileNames[SelectedSlot]);
+        actions_.open_file(listing_.SlotFileNames[SelectedSlot]);
       } else if (y_ + 100 < y && y < y_ + 120) {
         result_ = ResultSecond;
         AnimateButton(X(250), Y(100), "Cancel");
@@ -154,7 +150,7 @@ class FileDialogRun {
     ui_.mouse.HideMouse();
     DrawButton(ui_, x, y, ButtonPressed, caption);
     ui_.mouse.ShowMouse();
-    ctx_.console.Delay(kButtonPressMs);
+    ui_.console.Delay(kButtonPressMs);
     ui_.mouse.HideMouse();
     DrawButton(ui_, x, y, ButtonUp, caption);
     ui_.mouse.ShowMouse();
@@ -169,7 +165,6 @@ class FileDialogRun {
       for (uint8_t i = std::min(old_index, new_index); i <= std::max(old_index, new_index); ++i) {
         DrawListSlot(i);
       }
-      if (PreviousSlot != SelectedSlot) DrawListSlot(PreviousSlot);
       if (!listing_.ListSlots[new_index].empty()) {
         DrawSlot(new_index, kGreen, kBlack);
         DrawSelectedSlot();
@@ -181,14 +176,17 @@ class FileDialogRun {
     uint16_t y = 0;
     ui_.mouse.ReadMouse(buttons, x, y);
     if (buttons != kLeftButton) return;
-    if (PreviousSlot != SelectedSlot) DrawListSlot(PreviousSlot);
-    PreviousSlot = SelectedSlot;
-    SelectedSlot = HoverSlot.Index();
-    if (PreviousSlot != SelectedSlot) DrawSelectedSlot();
+    if (HoverSlot.Index() != SelectedSlot) {
+      // The slot selected until now goes plain at once, so that only the one Open loads shows
+      // selected.
+      DrawListSlot(SelectedSlot);
+      SelectedSlot = HoverSlot.Index();
+      DrawSelectedSlot();
+    }
     if (!DoubleClickFollows()) return;
     if (SelectedSlot + 1 < listing_.FirstDirSlot) {
-      LoadMask(ui_, ctx_.MaskGrid, ctx_.Geometry, listing_.SlotFileNames[SelectedSlot]);
-      DrawGrid(ctx_, 1);
+      actions_.open_file(listing_.SlotFileNames[SelectedSlot]);
+      actions_.redraw_under();
     } else {
       DrawPanel(ui_, 250, 200, 400, 300, PanelRaised);
     }
@@ -199,7 +197,7 @@ class FileDialogRun {
   // pressed again.
   bool DoubleClickFollows() {
     const auto sample = [this](uint32_t wait_ms) {
-      ctx_.console.Delay(wait_ms);
+      ui_.console.Delay(wait_ms);
       uint16_t buttons = 0;
       uint16_t x = 0;
       uint16_t y = 0;
@@ -256,9 +254,9 @@ class FileDialogRun {
     ui_.mouse.ShowMouse();
   }
 
-  EditorContext& ctx_;
   Toolkit& ui_;
   Painter& painter_;
+  const FileDialogActions& actions_;
   const uint16_t x_;
   const uint16_t y_;
   const std::string& title_;
@@ -267,17 +265,16 @@ class FileDialogRun {
   DirectoryListing listing_;
   uint16_t FirstFile = 0;
   uint16_t MaxFirst = 0;
-  // 0-based slot indices, kept across rebuilds.
+  // The 0-based index of the slot Open loads, kept across rebuilds.
   uint8_t SelectedSlot = 0;
-  uint8_t PreviousSlot = 1;
   SlotPlace HoverSlot;
 };
 
 }  // namespace
 
-void FileDialog(EditorContext& ctx, uint16_t x, uint16_t y, const std::string& title,
-                DialogResult& result) {
-  FileDialogRun(ctx, x, y, title, result).Run();
+void FileDialog(Toolkit& ui, uint16_t x, uint16_t y, const std::string& title, DialogResult& result,
+                const FileDialogActions& actions) {
+  FileDialogRun(ui, x, y, title, result, actions).Run();
 }
 
 }  // namespace maskedit

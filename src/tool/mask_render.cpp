@@ -3,11 +3,11 @@
 #include <memory>
 #include <sstream>
 
-#include "core/editor_context.hpp"
-#include "core/grid_view.hpp"
-#include "core/true_view.hpp"
+#include "editor/editor_context.hpp"
+#include "editor/grid_view.hpp"
+#include "editor/true_view.hpp"
 #include "platform/idle_host.hpp"
-#include "platform/replay/png_shot.hpp"
+#include "platform/png/png_shot.hpp"
 
 namespace maskedit::tool {
 namespace {
@@ -24,8 +24,8 @@ struct DrawingEditor {
 
 }  // namespace
 
-bool RenderMask(const CellGrid& grid, const MaskGeometry& geometry, bool true_size, uint32_t scale,
-                const std::string& png_path) {
+std::vector<uint8_t> RenderMask(const CellGrid& grid, const MaskGeometry& geometry, bool true_size,
+                                uint32_t scale) {
   const auto editor = std::make_unique<DrawingEditor>();
   EditorContext& ctx = editor->ctx;
   ctx.Geometry = geometry;
@@ -37,7 +37,7 @@ bool RenderMask(const CellGrid& grid, const MaskGeometry& geometry, bool true_si
   } else {
     DrawGrid(ctx, 1);
   }
-  return WritePngShot(png_path, editor->devices.screen.Pixels().data(), scale);
+  return PngShotBytes(editor->devices.screen.Pixels().data(), scale);
 }
 
 }  // namespace maskedit::tool

@@ -1,6 +1,6 @@
 // A recording made with a mask names it and its checksum: the replay opens that very file from
 // beside the script, or the command line's in its place, and refuses to play with any other.
-#include "platform/replay/recorded_mask.hpp"
+#include "platform/script/recorded_mask.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/replay/replay_recorder.hpp"
+#include "platform/script/replay_recorder.hpp"
 #include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/test_directory.hpp"

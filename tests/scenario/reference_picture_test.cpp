@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/mask_model.hpp"
 #include "files/ppf_file.hpp"
+#include "model/mask_model.hpp"
 #include "platform/palette.hpp"
 #include "platform/picture/picture_reader.hpp"
-#include "platform/picture/rgb_png.hpp"
+#include "platform/png/rgb_png.hpp"
 #include "support/editing_script.hpp"
 #include "support/file_script.hpp"
 #include "support/object_script.hpp"

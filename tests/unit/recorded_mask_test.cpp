@@ -1,4 +1,4 @@
-#include "platform/replay/recorded_mask.hpp"
+#include "platform/script/recorded_mask.hpp"
 
 #include <gtest/gtest.h>
 

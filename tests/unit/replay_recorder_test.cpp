@@ -1,4 +1,4 @@
-#include "platform/replay/replay_recorder.hpp"
+#include "platform/script/replay_recorder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/replay/recorded_mask.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/recorded_mask.hpp"
+#include "platform/script/replay_script.hpp"
 #include "support/param_name.hpp"
 #include "support/test_directory.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_script.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/picture/rgb_png.hpp"
+#include "platform/png/png_shot.hpp"
+#include "platform/png/rgb_png.hpp"
 #include "platform/program_exit.hpp"
-#include "platform/replay/png_shot.hpp"
 
 namespace maskedit {
 

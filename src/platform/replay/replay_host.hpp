@@ -11,7 +11,7 @@
 #include "platform/devices.hpp"
 #include "platform/host.hpp"
 #include "platform/picture/reference_view.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace maskedit {
 

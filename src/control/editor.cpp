@@ -1,0 +1,27 @@
+#include "control/editor.hpp"
+
+#include "commands/file_commands.hpp"
+#include "control/main_loop.hpp"
+#include "editor/editor_context.hpp"
+#include "platform/program_exit.hpp"
+
+namespace maskedit {
+
+Editor::Editor(Machine& machine, std::string start_up_file)
+    : context_(std::make_unique<EditorContext>(machine)),
+      start_up_file_(std::move(start_up_file)) {}
+
+Editor::~Editor() = default;
+
+int Editor::Run() {
+  EditorContext& ctx = *context_;
+  try {
+    StartUp(ctx);
+    if (!start_up_file_.empty()) LoadAtStartUp(ctx, start_up_file_);
+    MainLoop(ctx);
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+}
+
+}  // namespace maskedit
