@@ -7,7 +7,9 @@
 #include "editor/grid_view.hpp"
 #include "editor/true_view.hpp"
 #include "platform/idle_host.hpp"
+#include "platform/picture/reference_view.hpp"
 #include "platform/png/png_shot.hpp"
+#include "platform/png/rgb_png.hpp"
 
 namespace maskedit::tool {
 namespace {
@@ -25,7 +27,7 @@ struct DrawingEditor {
 }  // namespace
 
 std::vector<uint8_t> RenderMask(const CellGrid& grid, const MaskGeometry& geometry, bool true_size,
-                                uint32_t scale) {
+                                uint32_t scale, const RenderReference& reference) {
   const auto editor = std::make_unique<DrawingEditor>();
   EditorContext& ctx = editor->ctx;
   ctx.Geometry = geometry;
@@ -37,7 +39,15 @@ std::vector<uint8_t> RenderMask(const CellGrid& grid, const MaskGeometry& geomet
   } else {
     DrawGrid(ctx, 1);
   }
-  return PngShotBytes(editor->devices.screen.Pixels().data(), scale);
+  if (reference.picture == nullptr) {
+    return PngShotBytes(editor->devices.screen.Pixels().data(), scale);
+  }
+  // A view of its own: it keeps layers made for one layout, and pictures are drawn on many
+  // threads. The pointer is not shown, as in the indexed picture.
+  ReferenceView view(*reference.picture, static_cast<int>(reference.dim_percent));
+  const MouseDriver no_pointer;
+  return RgbPngBytes(ComposeView(editor->devices.screen, no_pointer, &view), kScreenWidth,
+                     kScreenHeight, scale);
 }
 
 }  // namespace maskedit::tool

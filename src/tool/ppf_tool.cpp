@@ -8,6 +8,8 @@
 #include "files/source_export.hpp"
 #include "model/escaped_text.hpp"
 #include "platform/file_services.hpp"
+#include "platform/picture/picture_reader.hpp"
+#include "tool/cell_png.hpp"
 #include "tool/counted.hpp"
 #include "tool/csv_cells.hpp"
 #include "tool/file_batch.hpp"
@@ -34,6 +36,10 @@ constexpr int kUsageExitCode = 2;
 // cells, so nothing longer is read.
 constexpr size_t kLargestCsvBytes =
     3 + size_t{kGridRows - 1} * ((kGridColumns - 1) * 3 + (kGridColumns - 2) * 2 + 2) + 2;
+
+// A PNG of the largest mask's cells takes some 60 000 bytes even uncompressed; a paint program
+// may add its own chunks, but nothing near this.
+constexpr size_t kLargestPngBytes = size_t{16} << 20;
 
 // "ppftool: COMMAND: ", before every message about one file.
 std::string MessagePrefix(const ToolRequest& request) {
@@ -99,9 +105,11 @@ const char* ExtensionOf(const ToolRequest& request) {
     case ExportFormat::kCsv:
       return ".csv";
     case ExportFormat::kJson:
+      return ".json";
+    case ExportFormat::kPng:
       break;
   }
-  return ".json";
+  return ".png";
 }
 
 std::string OutputPath(const ToolRequest& request, const std::string& file) {
@@ -118,19 +126,25 @@ std::string ExportText(const ToolRequest& request, const ToolMask& mask) {
       return CsvExport(*mask.grid, mask.geometry);
     case ExportFormat::kJson:
       break;
+    case ExportFormat::kPng: {
+      const std::vector<uint8_t> png = CellsPng(*mask.grid, mask.geometry);
+      return std::string(png.begin(), png.end());
+    }
   }
   return JsonExport(*mask.grid, mask.geometry);
 }
 
 // export and render: one output for each mask file, a file or standard output.
-FileOutcome WriteOutput(const ToolRequest& request, const std::string& file) {
+FileOutcome WriteOutput(const ToolRequest& request, const Picture* reference,
+                        const std::string& file) {
   std::string refusal;
   const auto mask = LoadToolMask(file, refusal);
   if (!mask) return Failed(Message(request, file, refusal));
   std::string bytes;
   if (request.command == ToolCommand::kRender) {
     const std::vector<uint8_t> png =
-        RenderMask(*mask->grid, mask->geometry, request.true_size, request.scale);
+        RenderMask(*mask->grid, mask->geometry, request.true_size, request.scale,
+                   RenderReference{reference, request.reference_dim_percent});
     if (png.empty()) return Failed(Message(request, file, "cannot make the picture"));
     bytes.assign(png.begin(), png.end());
   } else {
@@ -173,9 +187,21 @@ int WriteOutputs(const ToolRequest& request, std::ostream& out, std::ostream& er
       return kFailedExitCode;
     }
   }
+  // The picture is read once, for every file.
+  std::optional<Picture> reference;
+  if (!request.reference_file.empty()) {
+    std::string fault;
+    reference = ReadPicture(request.reference_file, fault);
+    if (!reference) {
+      err << MessagePrefix(request) << "cannot read the reference picture "
+          << EscapedText(request.reference_file) << ": " << fault << '\n';
+      return kFailedExitCode;
+    }
+  }
+  const Picture* picture = reference ? &*reference : nullptr;
   const bool ok = RunOverFiles(
       request.files, request.jobs, MessagePrefix(request),
-      [&](const std::string& file) { return WriteOutput(request, file); }, out, err);
+      [&](const std::string& file) { return WriteOutput(request, picture, file); }, out, err);
   return ok ? 0 : kFailedExitCode;
 }
 
@@ -199,6 +225,24 @@ std::string ReadCsvInto(const ToolRequest& request, const MaskGeometry& geometry
   return "";
 }
 
+// new --from-png: the cells, or a message.
+std::string ReadPngInto(const ToolRequest& request, const MaskGeometry& geometry, CellGrid& grid) {
+  const std::string& png = request.png_file;
+  const ToolInput input = ReadToolInput(png, kLargestPngBytes);
+  if (!input.fault.empty()) {
+    return MessagePrefix(request) + "cannot read " + EscapedText(png) + ": " + input.fault + "\n";
+  }
+  if (input.too_large) {
+    return Message(request, png,
+                   "longer than " + std::to_string(kLargestPngBytes) +
+                       " bytes, far more than a mask's cells need; not read further");
+  }
+  if (const std::string fault = ReadPngCells(input.bytes, geometry, grid); !fault.empty()) {
+    return Message(request, png, fault);
+  }
+  return "";
+}
+
 int NewMask(const ToolRequest& request, std::ostream& out, std::ostream& err) {
   const NewGeometry& n = request.geometry;
   if (const auto refusal = RefusalOf(n)) {
@@ -209,6 +253,12 @@ int NewMask(const ToolRequest& request, std::ostream& out, std::ostream& err) {
   const auto grid = std::make_unique<CellGrid>();
   if (!request.csv_file.empty()) {
     if (const std::string fault = ReadCsvInto(request, geometry, *grid); !fault.empty()) {
+      err << fault;
+      return kFailedExitCode;
+    }
+  }
+  if (!request.png_file.empty()) {
+    if (const std::string fault = ReadPngInto(request, geometry, *grid); !fault.empty()) {
       err << fault;
       return kFailedExitCode;
     }

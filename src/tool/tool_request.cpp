@@ -118,6 +118,7 @@ struct Given {
   bool format = false;
   bool size = false;
   bool raster = false;
+  bool reference_dim = false;
 };
 
 // Takes one option of the command; false when the argument is not one it knows.
@@ -150,8 +151,10 @@ bool TakeOption(std::string_view arg, ToolCommand command, Parser& parser, ToolR
       request.format = ExportFormat::kCsv;
     } else if (*value == "json") {
       request.format = ExportFormat::kJson;
+    } else if (*value == "png") {
+      request.format = ExportFormat::kPng;
     } else {
-      parser.Fail("--to takes pas, c, csv or json, not '" + std::string(*value) + "'");
+      parser.Fail("--to takes pas, c, csv, json or png, not '" + std::string(*value) + "'");
     }
   } else if (arg == "--name" && command == kExport) {
     if (const auto value = parser.Value("--name")) request.mask_name = std::string(*value);
@@ -159,6 +162,14 @@ bool TakeOption(std::string_view arg, ToolCommand command, Parser& parser, ToolR
     flag(request.true_size);
   } else if (arg == "--scale" && command == kRender) {
     if (const auto scale = parser.Number("--scale", 1, kLargestScale)) request.scale = *scale;
+  } else if (arg == "--reference" && command == kRender) {
+    if (const auto value = parser.Value("--reference"))
+      request.reference_file = std::string(*value);
+  } else if (arg == "--reference-dim" && command == kRender) {
+    given.reference_dim = true;
+    if (const auto percent = parser.Number("--reference-dim", 0, 100)) {
+      request.reference_dim_percent = *percent;
+    }
   } else if (arg == "--size" && command == kNew) {
     given.size = true;
     parser.Pair("--size", request.geometry.NewSizeX, request.geometry.NewSizeY);
@@ -167,6 +178,8 @@ bool TakeOption(std::string_view arg, ToolCommand command, Parser& parser, ToolR
     parser.Pair("--raster", request.geometry.NewRasterX, request.geometry.NewRasterY);
   } else if (arg == "--from-csv" && command == kNew) {
     if (const auto value = parser.Value("--from-csv")) request.csv_file = std::string(*value);
+  } else if (arg == "--from-png" && command == kNew) {
+    if (const auto value = parser.Value("--from-png")) request.png_file = std::string(*value);
   } else {
     return false;
   }
@@ -186,6 +199,9 @@ void CheckComplete(ToolRequest& request, Parser& parser, const Given& given) {
     if (!given.raster) return parser.Fail("new needs --raster X Y");
     if (request.out_file.empty()) return parser.Fail("new needs -o FILE.ppf");
     if (!request.files.empty()) return parser.Fail("new takes no mask files");
+    if (!request.csv_file.empty() && !request.png_file.empty()) {
+      return parser.Fail("--from-csv and --from-png both give the cells: give one");
+    }
     if (request.verbose && request.out_file == kStandardStream) {
       return parser.Fail("-v does not go with -o -: its line would be part of the mask");
     }
@@ -206,8 +222,11 @@ void CheckComplete(ToolRequest& request, Parser& parser, const Given& given) {
     return parser.Fail("the mask from standard input has no name to write under " +
                        request.out_dir + ": give -o -");
   }
+  if (request.command == kRender && given.reference_dim && request.reference_file.empty()) {
+    return parser.Fail("--reference-dim needs --reference");
+  }
   if (request.command != kExport) return;
-  if (!given.format) return parser.Fail("export needs --to pas, c, csv or json");
+  if (!given.format) return parser.Fail("export needs --to pas, c, csv, json or png");
   if (request.mask_name.size() > kMaskNameCapacity) {
     return parser.Fail("--name takes at most 20 characters, as the editor's mask name does");
   }

@@ -11,7 +11,7 @@
 namespace maskedit::tool {
 
 enum class ToolCommand : uint8_t { kNone, kInfo, kCheck, kExport, kRender, kNew };
-enum class ExportFormat : uint8_t { kPas, kC, kCsv, kJson };
+enum class ExportFormat : uint8_t { kPas, kC, kCsv, kJson, kPng };
 
 // The name that stands for standard input as a file to read and for standard output as the
 // place to write.
@@ -37,10 +37,15 @@ struct ToolRequest {
   std::string mask_name = "DisplayMask";
   bool true_size = false;
   uint32_t scale = 1;
+  // render --reference: the picture composed under the empty cells, and how much darker.
+  std::string reference_file;
+  uint32_t reference_dim_percent = 60;
   // new: the entered geometry, the cells to start from and the file to write ("-" for the
   // standard streams).
   NewGeometry geometry;
   std::string csv_file;
+  // new --from-png: the cells as an indexed or grey PNG.
+  std::string png_file;
   std::string out_file;
   // For kUsageError: what is wrong, in one line.
   std::string error;

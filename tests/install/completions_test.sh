@@ -36,16 +36,20 @@ while IFS='|' read -r line expected; do
 done <<'EOF_CASES'
 # line|offers
 maskedit |a.ppf b.ppf masks
-maskedit --r|--record
+maskedit --r|--record --reference --reference-dim
+maskedit --reference |a.ppf b.ppf masks notes.txt
+maskedit --reference-dim |
 maskedit --h|--help
 maskedit --v|--version
 maskedit --record |a.ppf b.ppf masks notes.txt
-maskedit a.ppf --r|--record
+maskedit a.ppf --r|--record --reference --reference-dim
 maskedit-replay --h|--help
 maskedit-replay --v|--version
 maskedit-replay |a.ppf b.ppf masks notes.txt
 maskedit-replay notes.txt |a.ppf b.ppf masks
 maskedit-replay notes.txt a.ppf |
+maskedit-replay --reference notes.txt |a.ppf b.ppf masks notes.txt
+maskedit-replay --reference-dim 30 notes.txt |a.ppf b.ppf masks
 ppftool e|export
 ppftool i|info
 ppftool --h|--help
@@ -53,7 +57,7 @@ ppftool info |a.ppf b.ppf masks
 ppftool info --j|--jobs --json
 ppftool info --json |a.ppf b.ppf masks
 ppftool check a.ppf |a.ppf b.ppf masks
-ppftool export --to |c csv json pas
+ppftool export --to |c csv json pas png
 ppftool export --to=cs|csv
 ppftool export --to c -o |masks
 ppftool export --t|--to
@@ -61,11 +65,13 @@ ppftool export --n|--name
 ppftool render --s|--scale
 ppftool render --t|--true-size
 ppftool render --scale |
+ppftool render --reference |a.ppf b.ppf masks notes.txt
 ppftool new -o |a.ppf b.ppf masks
 ppftool new --from-csv |a.ppf b.ppf masks notes.txt
 ppftool new --s|--size
 ppftool new --r|--raster
-ppftool new --f|--from-csv
+ppftool new --f|--from-csv --from-png
+ppftool new --from-png |a.ppf b.ppf masks notes.txt
 EOF_CASES
 
 # Exactly the commands and --help are offered first, and after a command exactly the options its
