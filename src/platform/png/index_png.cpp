@@ -69,12 +69,16 @@ bool DecodeRows(ReadCursor& cursor, std::string& error, IndexImage& image, const
     return false;
   }
   png_set_packing(png);
+  // An interlaced PNG comes in passes over the same rows.
+  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
   image.values.resize(size_t{width} * height);
-  for (png_uint_32 y = 0; y < height; ++y) {
-    png_read_row(png, image.values.data() + size_t{y} * width, nullptr);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (png_uint_32 y = 0; y < height; ++y) {
+      png_read_row(png, image.values.data() + size_t{y} * width, nullptr);
+    }
   }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
