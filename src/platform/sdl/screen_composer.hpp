@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/framebuffer.hpp"
@@ -32,6 +33,9 @@ class ScreenComposer {
   };
   static PointerState PointerOf(const MouseDriver& mouse);
   static bool Same(const PointerState& a, const PointerState& b);
+  // The changed runs of row y within the dirty area, as first and last x.
+  void RowRuns(const Framebuffer& screen, const PixelRect& dirty, int y,
+               std::vector<std::pair<int, int>>& runs) const;
   // Appends the rectangles of the dirty area whose pixels differ from the composed picture.
   void AddChanges(const Framebuffer& screen, const PixelRect& dirty,
                   std::vector<PixelRect>& changed) const;
