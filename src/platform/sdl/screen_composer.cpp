@@ -51,10 +51,6 @@ RowBits Span(int x1, int x2) {
   return bits;
 }
 
-bool Any(const RowBits& bits) {
-  return std::any_of(bits.begin(), bits.end(), [](uint64_t word) { return word != 0; });
-}
-
 // Bit k is set when any pixel of group k is.
 GroupBits GroupsOf(const RowBits& pixels) {
   constexpr uint64_t kLowBitOfEachByte = 0x0101010101010101u;
@@ -113,20 +109,25 @@ void ChangedRuns(const RowBits& pixels, std::vector<std::pair<int, int>>& runs) 
 // rest, as after a new mask or a window drawn over the grid.
 constexpr int kSampledRowStep = 16;
 
-void ScreenComposer::RowRuns(const Framebuffer& screen, const PixelRect& dirty, int y,
+void ScreenComposer::RowRuns(const Framebuffer& screen, int y, const RowBits& in_dirty,
+                             const RowBits& under_pointer,
                              std::vector<std::pair<int, int>>& runs) const {
-  RowBits pixels =
-      DifferingPixels(screen.Row(y), &composed_[static_cast<size_t>(y) * kScreenWidth]);
-  const RowBits in_dirty = Span(dirty.x1, dirty.x2);
+  runs.clear();
   const PixelRect& pointer = shown_pointer_.rect;
   const bool pointer_row =
       shown_pointer_.shown && !pointer.Empty() && pointer.y1 <= y && y <= pointer.y2;
-  const RowBits under_pointer = pointer_row ? Span(pointer.x1, pointer.x2) : RowBits{};
-  // The pointer covers these in the picture shown, and its place is shown again whole anyway.
-  for (size_t word = 0; word < pixels.size(); ++word)
-    pixels[word] &= in_dirty[word] & ~under_pointer[word];
-  // Nor do the pixels under it part two runs.
-  if (pointer_row && Any(pixels)) {
+  RowBits pixels =
+      DifferingPixels(screen.Row(y), &composed_[static_cast<size_t>(y) * kScreenWidth]);
+  uint64_t any = 0;
+  for (size_t word = 0; word < pixels.size(); ++word) {
+    pixels[word] &= in_dirty[word];
+    // The pointer covers these in the picture shown, and its place is shown again whole anyway.
+    if (pointer_row) pixels[word] &= ~under_pointer[word];
+    any |= pixels[word];
+  }
+  if (any == 0) return;
+  if (pointer_row) {
+    // Nor do the pixels under it part two runs.
     for (size_t word = 0; word < pixels.size(); ++word)
       pixels[word] |= under_pointer[word] & in_dirty[word];
   }
@@ -144,11 +145,13 @@ void ScreenComposer::RowRuns(const Framebuffer& screen, const PixelRect& dirty, 
 void ScreenComposer::AddChanges(const Framebuffer& screen, const PixelRect& dirty,
                                 std::vector<PixelRect>& changed) const {
   if (dirty.Empty()) return;
+  const RowBits in_dirty = Span(dirty.x1, dirty.x2);
+  const RowBits under_pointer = Span(shown_pointer_.rect.x1, shown_pointer_.rect.x2);
   std::vector<std::pair<int, int>> runs;
   int64_t sampled_px = 0;
   int64_t sampled_changed_px = 0;
   for (int y = dirty.y1; y <= dirty.y2; y += kSampledRowStep) {
-    RowRuns(screen, dirty, y, runs);
+    RowRuns(screen, y, in_dirty, under_pointer, runs);
     sampled_px += dirty.x2 - dirty.x1 + 1;
     for (const auto& [x1, x2] : runs) sampled_changed_px += x2 - x1 + 1;
   }
@@ -159,7 +162,8 @@ void ScreenComposer::AddChanges(const Framebuffer& screen, const PixelRect& dirt
   std::vector<PixelRect> open;
   std::vector<PixelRect> continued;
   for (int y = dirty.y1; y <= dirty.y2; ++y) {
-    RowRuns(screen, dirty, y, runs);
+    RowRuns(screen, y, in_dirty, under_pointer, runs);
+    if (runs.empty() && open.empty()) continue;
     continued.clear();
     for (const auto& [x1, x2] : runs) {
       auto same = std::find_if(open.begin(), open.end(), [&, first = x1, last = x2](auto& r) {
