@@ -58,10 +58,11 @@ void Framebuffer::Fill(uint8_t colour) {
   MarkDirty({0, 0, kScreenWidth - 1, kScreenHeight - 1});
 }
 
-void Framebuffer::ClearMarks(int y, int x1, int x2) {
+void Framebuffer::ClearMarksWhere(int y, int x, std::span<const uint8_t> where) {
   if (!marked_rows_[static_cast<size_t>(y)]) return;
-  std::memset(&marks_[static_cast<size_t>(y * kScreenWidth + x1)], kNoMark,
-              static_cast<size_t>(x2 - x1 + 1));
+  uint8_t* marks = &marks_[static_cast<size_t>(y * kScreenWidth + x)];
+  // Plain byte logic without branches, so that the compiler puts it on wide steps.
+  for (size_t i = 0; i < where.size(); ++i) marks[i] = static_cast<uint8_t>(marks[i] & ~where[i]);
 }
 
 void Framebuffer::SetMarks(int x, int y, std::span<const uint8_t> marks) {

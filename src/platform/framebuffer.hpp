@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/reference_marks.hpp"
@@ -69,7 +70,13 @@ class Framebuffer {
   const std::array<uint8_t, kScreenWidth * kScreenHeight>& Marks() const { return marks_; }
   // Clears the marks of pixels x1..x2 of row y (on screen, x1 <= x2); rows never marked cost
   // nothing.
-  void ClearMarks(int y, int x1, int x2);
+  void ClearMarks(int y, int x1, int x2) {
+    if (!marked_rows_[static_cast<std::size_t>(y)]) return;
+    std::memset(&marks_[static_cast<std::size_t>(y * kScreenWidth + x1)], kNoMark,
+                static_cast<std::size_t>(x2 - x1 + 1));
+  }
+  // Clears the marks of row y from x on wherever `where` holds 0xFF (on screen).
+  void ClearMarksWhere(int y, int x, std::span<const uint8_t> where);
   // Sets the marks of row y from x on to `marks`, cut to the screen; the pixels stay as they are.
   void SetMarks(int x, int y, std::span<const uint8_t> marks);
   // Marks x1..x2 by y1..y2 (both included, cut to the screen) with `mark`.

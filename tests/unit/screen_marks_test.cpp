@@ -67,6 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
                    const std::vector<uint8_t> row(50, kLightRed);
                    p.PutRow(620, 33, row);
                  }},
+        // Lines far apart are set one by one, close ones row by row.
+        DrawCase{"VerticalLinesFarApart",
+                 [](Painter& p, Framebuffer&) {
+                   std::vector<uint8_t> marks(640, 0);
+                   for (size_t x = 0; x < marks.size(); x += 100) marks[x] = 0xFF;
+                   p.VerticalLines(0, 3, 470, marks);
+                 }},
+        DrawCase{"VerticalLinesClose",
+                 [](Painter& p, Framebuffer&) {
+                   std::vector<uint8_t> marks(300, 0);
+                   for (size_t x = 1; x < marks.size(); x += 2) marks[x] = 0xFF;
+                   p.VerticalLines(5, 0, 479, marks);
+                 }},
         DrawCase{"BitmapText",
                  [](Painter& p, Framebuffer&) {
                    p.SetTextStyle(kBitmapFont, 0, 2);
