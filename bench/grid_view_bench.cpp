@@ -48,9 +48,13 @@ BENCHMARK(BM_DrawGridLinesDensest)->UseManualTime();
 // One step of a block drag whose corner moves between two cells: the grid lines drawn again over
 // the last band, the new band, and the present at scale 1 (compose and convert), against a memset
 // of the screen.
-void BM_DragStep(benchmark::State& state, const MaskGeometry& geometry) {
-  bench::GridEditor editor(geometry);
-  bench::PresentedWindow window(1);
+// With `empty`, every cell is empty (so every inside is marked) and, with `reference`, a picture
+// shows under them.
+void BM_DragStep(benchmark::State& state, const MaskGeometry& geometry, bool empty = false,
+                 bool reference = false) {
+  bench::GridEditor editor(geometry, empty ? 0 : 1);
+  ReferenceView picture(bench::RandomPicture(), kDefaultReferenceDimPercent);
+  bench::PresentedWindow window(1, reference ? &picture : nullptr);
   EditorContext& ctx = editor.ctx;
   ctx.PressInProgress = true;
   ctx.BlockX1 = 1;
@@ -75,6 +79,11 @@ void BM_DragStep(benchmark::State& state, const MaskGeometry& geometry) {
 
 BENCHMARK_CAPTURE(BM_DragStep, smallest, kSmallest)->UseManualTime();
 BENCHMARK_CAPTURE(BM_DragStep, densest, kDensest)->UseManualTime();
+constexpr MaskGeometry kStartUp{630, 460, 10, 10};
+BENCHMARK_CAPTURE(BM_DragStep, startup_empty, kStartUp, true)->UseManualTime();
+BENCHMARK_CAPTURE(BM_DragStep, startup_empty_reference, kStartUp, true, true)->UseManualTime();
+BENCHMARK_CAPTURE(BM_DragStep, densest_empty, kDensest, true)->UseManualTime();
+BENCHMARK_CAPTURE(BM_DragStep, densest_empty_reference, kDensest, true, true)->UseManualTime();
 
 }  // namespace
 }  // namespace maskedit

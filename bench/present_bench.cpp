@@ -99,6 +99,33 @@ void BM_PresentFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentFullRedraw)->ArgName("scale")->DenseRange(1, 4)->UseManualTime();
 
+// The full redraw of the start-up grid with every cell empty and a reference picture laid over
+// the cells' insides (nearly every pixel written twice: converted, then the picture), against a
+// memcpy of the window surface. The redraw follows Ctrl+R and any change of the picture's layout.
+void BM_PresentWithReference(benchmark::State& state) {
+  bench::GridEditor editor(MaskGeometry{630, 460, 10, 10}, 0);
+  ReferenceView reference(bench::RandomPicture(), kDefaultReferenceDimPercent);
+  bench::PresentedWindow window(static_cast<int>(state.range(0)), &reference);
+  const MouseDriver mouse = ShownPointer();
+  window.Present(editor.devices.screen, mouse, true);
+  bench::RunAgainstReferences(
+      state, [&] { benchmark::DoNotOptimize(window.Present(editor.devices.screen, mouse, true)); },
+      window.SurfaceBytes());
+}
+BENCHMARK(BM_PresentWithReference)->ArgName("scale")->DenseRange(1, 4)->UseManualTime();
+
+// The same redraw without a picture, for comparison.
+void BM_PresentEmptyGridRedraw(benchmark::State& state) {
+  bench::GridEditor editor(MaskGeometry{630, 460, 10, 10}, 0);
+  bench::PresentedWindow window(static_cast<int>(state.range(0)));
+  const MouseDriver mouse = ShownPointer();
+  window.Present(editor.devices.screen, mouse, true);
+  bench::RunAgainstReferences(
+      state, [&] { benchmark::DoNotOptimize(window.Present(editor.devices.screen, mouse, true)); },
+      window.SurfaceBytes());
+}
+BENCHMARK(BM_PresentEmptyGridRedraw)->ArgName("scale")->DenseRange(1, 4)->UseManualTime();
+
 // The menu panel (155 by 305 pixels) closed over the densest grid: the whole grid is drawn again
 // and marked, and only the panel's place differs from what is shown. Compose and convert at
 // scale 1, against a memset of the screen.

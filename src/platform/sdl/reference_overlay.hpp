@@ -1,25 +1,51 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/framebuffer.hpp"
+#include "platform/mouse_driver.hpp"
+#include "platform/picture/reference_view.hpp"
 #include "platform/sdl/surface_conversion.hpp"
 #include "platform/sdl/window_scaling.hpp"
 
 namespace maskedit {
 
-// The reference picture's colour of every screen pixel (y * 640 + x) under each kind of mark, in
-// the window surface's own format.
-struct ReferenceSurfaceLayers {
-  std::vector<uint32_t> grid;
-  std::vector<uint32_t> true_size;
-};
+// The reference picture as the window host lays it over the converted screen: its colours in the
+// window surface's format, and the screen's marks as last shown, so that a mark that comes or
+// goes where the colour stays (a black panel over an empty cell) is shown too.
+class ReferenceOverlay {
+ public:
+  // A colour in the window surface's own format.
+  using MapColour = std::function<uint32_t(Rgb)>;
 
-// Writes, over window pixels the conversion already wrote for `rect`, the reference picture's
-// colour of every screen pixel of `rect` whose mark (in `marks`, 640 by 480) is set, each a
-// scale by scale square through `view`, cut to the target.
-void OverlayMarked(const uint8_t* marks, const ReferenceSurfaceLayers& layers,
-                   const PixelRect& rect, const ViewTransform& view, const PixelTarget& target);
+  ReferenceOverlay();
+
+  // Takes the picture's colours of every screen pixel under the marks of the view that left
+  // `layout`.
+  void MapLayers(const ReferenceView& view, const ReferenceLayout& layout, const MapColour& map);
+  // Takes the screen's marks as they show now (the pointer's pixels never show the picture) and,
+  // unless everything is shown again anyway, adds the rows within `dirty` whose marks changed
+  // since the last present to `rects`. Only the dirty rows and the pointer's are looked at.
+  void TakeMarks(const Framebuffer& screen, const MouseDriver& mouse, const PixelRect& dirty,
+                 bool everything, std::vector<PixelRect>& rects);
+  // Converts the screen rectangle `rect` of `indices` as ConvertRect does and lays the picture's
+  // colour over every marked pixel, row by row while the row is fresh. Returns the window pixels
+  // written.
+  WindowRect Convert(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
+                     const ViewTransform& view, const PixelTarget& target) const;
+
+ private:
+  // Writes the picture over one screen row's window pixels, which the conversion just wrote.
+  void OverlayRow(int y, const PixelRect& rect, const ViewTransform& view,
+                  const PixelTarget& target) const;
+
+  std::vector<uint32_t> layer_;
+  // The marks as shown, the pointer's pixels cleared, and the pointer's place then.
+  std::array<uint8_t, kScreenWidth * kScreenHeight> marks_{};
+  PixelRect pointer_;
+};
 
 }  // namespace maskedit

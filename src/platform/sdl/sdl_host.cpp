@@ -335,26 +335,10 @@ bool SdlHost::PrepareReference() {
   if (!reference_->Prepare(devices_.screen.Layout()) && !reference_stale_) return false;
   reference_stale_ = false;
   const SDL_PixelFormat* format = surface_->format;
-  const auto map = [format](const ReferenceView::Layer& layer, std::vector<uint32_t>& values) {
-    values.resize(layer.size());
-    for (size_t i = 0; i < layer.size(); ++i) {
-      values[i] = SDL_MapRGB(format, layer[i].r, layer[i].g, layer[i].b);
-    }
-  };
-  map(reference_->LayerOf(kGridMark), reference_layers_.grid);
-  map(reference_->LayerOf(kTrueMark), reference_layers_.true_size);
+  overlay_.MapLayers(*reference_, devices_.screen.Layout(), [format](Rgb colour) {
+    return SDL_MapRGB(format, colour.r, colour.g, colour.b);
+  });
   return true;
-}
-
-void SdlHost::AddMarkChanges(const PixelRect& dirty, std::vector<PixelRect>& changed) const {
-  if (dirty.Empty()) return;
-  const auto width = static_cast<size_t>(dirty.x2 - dirty.x1 + 1);
-  for (int y = dirty.y1; y <= dirty.y2; ++y) {
-    const size_t at = static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(dirty.x1);
-    if (std::memcmp(&marks_now_[at], &shown_marks_[at], width) != 0) {
-      changed.push_back(PixelRect{dirty.x1, y, dirty.x2, y});
-    }
-  }
 }
 
 void SdlHost::Present() {
@@ -374,20 +358,15 @@ void SdlHost::Present() {
   std::vector<SDL_Rect> window_rects;
   const PixelRect dirty = devices_.screen.Dirty();
   std::vector<PixelRect> rects = composer_.Update(devices_.screen, devices_.mouse, everything);
-  if (reference) {
-    // A mark may come or go where the colour stays (a black panel over an empty cell).
-    marks_now_ = devices_.screen.Marks();
-    ClearPointerMarks(devices_.mouse, marks_now_.data());
-    if (!everything) AddMarkChanges(dirty, rects);
-  }
+  if (reference) overlay_.TakeMarks(devices_.screen, devices_.mouse, dirty, everything, rects);
   for (const PixelRect& rect : rects) {
-    const WindowRect written = ConvertRect(composer_.Pixels(), rect, colours_, view_, target);
-    if (reference) OverlayMarked(marks_now_.data(), reference_layers_, rect, view_, target);
+    const WindowRect written =
+        reference ? overlay_.Convert(composer_.Pixels(), rect, colours_, view_, target)
+                  : ConvertRect(composer_.Pixels(), rect, colours_, view_, target);
     if (written.w > 0 && written.h > 0) {
       window_rects.push_back(SDL_Rect{written.x, written.y, written.w, written.h});
     }
   }
-  if (reference) shown_marks_ = marks_now_;
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   const int result = everything
                          ? SDL_UpdateWindowSurface(window_)

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,8 +69,6 @@ class SdlHost final : public Host {
   // Brings the picture's layers up to the screen's layout and the surface's format; true when
   // every marked pixel must be shown again.
   bool PrepareReference();
-  // The screen rectangles within `dirty` whose marks differ from those last shown, a row each.
-  void AddMarkChanges(const PixelRect& dirty, std::vector<PixelRect>& changed) const;
   // How long the next wait for events may last, in milliseconds, with a present pending or not.
   uint32_t WaitLimitMs(uint32_t wanted_ms) const;
 
@@ -97,12 +94,9 @@ class SdlHost final : public Host {
   bool close_requested_ = false;
   ReplayRecorder* recorder_ = nullptr;
   std::unique_ptr<ReferenceView> reference_;
-  ReferenceSurfaceLayers reference_layers_;
-  // The layers no longer match the surface's format.
+  ReferenceOverlay overlay_;
+  // The overlay's colours no longer match the surface's format.
   bool reference_stale_ = true;
-  // The marks of the screen as last shown and as shown now, the pointer's pixels cleared.
-  std::array<uint8_t, kScreenWidth * kScreenHeight> shown_marks_{};
-  std::array<uint8_t, kScreenWidth * kScreenHeight> marks_now_{};
 };
 
 }  // namespace maskedit
