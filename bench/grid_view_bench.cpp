@@ -32,6 +32,18 @@ void BM_DrawGridDensest(benchmark::State& state) {
 BENCHMARK(BM_DrawGridDensest)->UseManualTime();
 
 constexpr MaskGeometry kDensest{600, 400, 2, 2};
+
+// The same redraw with every cell empty, so that every cell's inside is also marked for the
+// reference picture: the start-up grid and the densest one.
+void BM_DrawGridEmpty(benchmark::State& state, const MaskGeometry& geometry) {
+  bench::GridEditor editor(geometry, 0);
+  bench::RunAgainstReferences(state, [&] {
+    DrawGrid(editor.ctx, 1);
+    benchmark::DoNotOptimize(editor.devices.screen.Pixels().data());
+  });
+}
+BENCHMARK_CAPTURE(BM_DrawGridEmpty, startup, MaskGeometry{630, 460, 10, 10})->UseManualTime();
+BENCHMARK_CAPTURE(BM_DrawGridEmpty, densest, kDensest)->UseManualTime();
 constexpr MaskGeometry kSmallest{10, 10, 1, 1};
 
 // The lines-only redraw each drag step makes, on the densest grid (502 lines), against a memset

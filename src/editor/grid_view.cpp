@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 
 #include "editor/cell_interior.hpp"
@@ -102,9 +103,19 @@ void FillCellRow(ScreenRow& cells, const ScreenRow& base, const uint8_t* source,
   }
 }
 
-// The marks of one row of cells: the inside of every empty cell of the mask.
-void MarkCellRow(ScreenRow& marks, const uint8_t* source, int columns, int width) {
+// The marks of one row of cells: the inside of every empty cell of the mask. False when no cell
+// of the row is empty.
+bool MarkCellRow(ScreenRow& marks, const uint8_t* source, int columns, int width) {
+  if (std::memchr(source, 0, static_cast<size_t>(columns)) == nullptr) return false;
   marks.fill(kNoMark);
+  if (width == 2) {
+    // One inside pixel a cell, every odd one: a simple loop that runs on wide steps.
+    const int visible = std::min(columns, kScreenWidth / 2);
+    for (int column = 0; column < visible; ++column) {
+      marks[static_cast<size_t>(2 * column + 1)] = source[column] == 0 ? kGridMark : kNoMark;
+    }
+    return true;
+  }
   for (int column = 0; column < columns; ++column) {
     if (source[column] != 0) continue;
     const int left = width * column + 1;
@@ -112,6 +123,7 @@ void MarkCellRow(ScreenRow& marks, const uint8_t* source, int columns, int width
     const int last = std::min(left + width - 2, kScreenWidth - 1);
     std::fill(marks.begin() + left, marks.begin() + last + 1, kGridMark);
   }
+  return true;
 }
 
 // The same pixels as clearing the screen, drawing the lines and filling every used cell, but each
@@ -131,6 +143,7 @@ void DrawFullGrid(EditorContext& ctx) {
 
   ScreenRow cells{};
   ScreenRow marks{};
+  bool marked = false;
   int composed_row = -1;
   for (int y = 0; y < kScreenHeight; ++y) {
     const int row = y / grid.height;
@@ -142,11 +155,11 @@ void DrawFullGrid(EditorContext& ctx) {
       if (row != composed_row) {
         const uint8_t* source = &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0);
         FillCellRow(cells, row < grid.rows ? crossing : blank, source, grid.columns, grid.width);
-        if (row < grid.rows) MarkCellRow(marks, source, grid.columns, grid.width);
+        marked = row < grid.rows && MarkCellRow(marks, source, grid.columns, grid.width);
         composed_row = row;
       }
       ctx.painter.PutRow(0, y, cells);
-      if (row < grid.rows) ctx.painter.MarkRow(0, y, marks);
+      if (marked) ctx.painter.MarkRow(0, y, marks);
     }
   }
 }

@@ -53,8 +53,7 @@ void Framebuffer::FillRect(int x1, int y1, int x2, int y2, uint8_t colour) {
 
 void Framebuffer::Fill(uint8_t colour) {
   pixels_.fill(colour);
-  marks_.fill(kNoMark);
-  marked_rows_.fill(false);
+  for (int y = 0; y < kScreenHeight; ++y) ClearMarks(y, 0, kScreenWidth - 1);
   MarkDirty({0, 0, kScreenWidth - 1, kScreenHeight - 1});
 }
 

@@ -74,6 +74,7 @@ class Framebuffer {
     if (!marked_rows_[static_cast<std::size_t>(y)]) return;
     std::memset(&marks_[static_cast<std::size_t>(y * kScreenWidth + x1)], kNoMark,
                 static_cast<std::size_t>(x2 - x1 + 1));
+    if (x1 == 0 && x2 == kScreenWidth - 1) marked_rows_[static_cast<std::size_t>(y)] = false;
   }
   // Clears the marks of row y from x on wherever `where` holds 0xFF (on screen).
   void ClearMarksWhere(int y, int x, std::span<const uint8_t> where);
