@@ -40,6 +40,8 @@ struct OverlayCase {
   int window_width, window_height;
   int bytes_per_pixel;
   PixelRect converted;
+  // Bytes after each row's pixels.
+  int pitch_padding = 8;
 };
 
 class ReferenceOverlayTest : public ::testing::TestWithParam<OverlayCase> {};
@@ -76,7 +78,7 @@ TEST_P(ReferenceOverlayTest, MarkedPixelsShowThePictureAndNothingElseDoes) {
   std::vector<uint8_t> indices(screen.Pixels().begin(), screen.Pixels().end());
   ComposePointer(mouse, indices.data());
 
-  const int pitch = c.window_width * c.bytes_per_pixel + 5;
+  const int pitch = c.window_width * c.bytes_per_pixel + c.pitch_padding;
   std::vector<uint8_t> surface(static_cast<size_t>(pitch * c.window_height), 0xEE);
   const PixelTarget target{surface.data(), pitch, c.window_width, c.window_height,
                            c.bytes_per_pixel};
@@ -120,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlayCase{
                           "Scale3CutByTheWindow", 3, -4, -2, 1500, 1000, 4, {0, 0, 639, 479}},
                       OverlayCase{"PartScale2", 2, 1, 0, 1290, 962, 4, {37, 25, 211, 133}},
-                      OverlayCase{"ThreeBytePixels", 2, 3, 1, 1286, 962, 3, {30, 20, 120, 70}}),
+                      OverlayCase{"ThreeBytePixels", 2, 3, 1, 1286, 962, 3, {30, 20, 120, 70}, 5},
+                      OverlayCase{"UnalignedRows", 2, 0, 0, 1280, 960, 4, {10, 10, 300, 200}, 5}),
     test::ParamName<OverlayCase>);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace maskedit {
@@ -130,7 +131,9 @@ void ReferenceOverlay::OverlayRow(int y, const PixelRect& rect, const ViewTransf
   // and other surfaces go pixel by pixel.
   const int first_x = (window_x1 - view.offset_x + scale - 1) / scale;
   const int last_x = (window_x2 + 1 - view.offset_x) / scale - 1;
-  const bool fast = bytes == 4 && first_x <= last_x;
+  // Rows of 32-bit pixels lie aligned on every real surface; any other row takes the plain way.
+  const bool fast =
+      bytes == 4 && first_x <= last_x && reinterpret_cast<uintptr_t>(row) % alignof(uint32_t) == 0;
   uint8_t any = 0;
   if (fast) {
     auto* out = reinterpret_cast<uint32_t*>(row) + view.offset_x + first_x * scale;
