@@ -3,6 +3,8 @@
 #include "core/editor_context.hpp"
 #include "core/file_commands.hpp"
 #include "core/main_loop.hpp"
+#include "core/shut_down.hpp"
+#include "platform/close_request.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
@@ -16,9 +18,14 @@ Editor::~Editor() = default;
 int Editor::Run() {
   EditorContext& ctx = *context_;
   try {
-    StartUp(ctx);
-    if (!start_up_file_.empty()) LoadAtStartUp(ctx, start_up_file_);
-    MainLoop(ctx);
+    try {
+      StartUp(ctx);
+      if (!start_up_file_.empty()) LoadAtStartUp(ctx, start_up_file_);
+      MainLoop(ctx);
+    } catch (const CloseRequest&) {
+    }
+    // The main loop never returns: only a close request, from any window or wait, comes here.
+    ShutDown(ctx);
   } catch (const ProgramExit& exit) {
     return exit.code;
   }
