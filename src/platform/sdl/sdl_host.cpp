@@ -14,6 +14,7 @@
 #include "platform/palette.hpp"
 #include "platform/replay/replay_recorder.hpp"
 #include "platform/sdl/key_translation.hpp"
+#include "platform/sdl/quiet_standard_error.hpp"
 
 namespace maskedit {
 namespace {
@@ -115,7 +116,13 @@ bool SdlHost::OpenGraphics() {
 }
 
 bool SdlHost::TryOpenGraphics(std::string& reason) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  bool started = false;
+  {
+    // The display libraries SDL tries first report their own failures there.
+    const QuietStandardError quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!started) {
     reason = SdlError();
     return false;
   }
