@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config clang-format
+  cmake g++ make pkg-config clang-format clang-tidy
   clang libclang-rt-14-dev
-  libsdl2-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux hershey-fonts-data
   xvfb xdotool

@@ -1,8 +1,10 @@
 #include "control/editor.hpp"
 
 #include "commands/file_commands.hpp"
+#include "commands/shut_down.hpp"
 #include "control/main_loop.hpp"
 #include "editor/editor_context.hpp"
+#include "platform/close_request.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
@@ -16,9 +18,14 @@ Editor::~Editor() = default;
 int Editor::Run() {
   EditorContext& ctx = *context_;
   try {
-    StartUp(ctx);
-    if (!start_up_file_.empty()) LoadAtStartUp(ctx, start_up_file_);
-    MainLoop(ctx);
+    try {
+      StartUp(ctx);
+      if (!start_up_file_.empty()) LoadAtStartUp(ctx, start_up_file_);
+      MainLoop(ctx);
+    } catch (const CloseRequest&) {
+    }
+    // The main loop never returns: only a close request, from any window or wait, comes here.
+    ShutDown(ctx);
   } catch (const ProgramExit& exit) {
     return exit.code;
   }

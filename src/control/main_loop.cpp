@@ -26,9 +26,9 @@ bool SaveShortcutWaiting(const KeyQueue& keys) {
 
 // The shortcuts save as the menu's Save item does, and the screen is redrawn as after that item;
 // Ctrl+R asks the host for the reference picture's next look, which the screen does not hold;
-// any other key ends the editor. True when a save ran.
+// any other key ends the editor. True when a save ran. A close request needs no test here: the
+// poll that finds it leaves for the shut-down from wherever the program is.
 bool KeyTest(EditorContext& ctx) {
-  if (ctx.machine.host.CloseRequested()) ShutDown(ctx);
   if (!ctx.console.KeyPressed()) return false;
   if (ctx.console.WaitingKeys().Peek(0) == kCtrlRKey) {
     ctx.console.ReadKey();

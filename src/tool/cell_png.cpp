@@ -17,12 +17,14 @@ std::array<Rgb, 256> ObjectPalette() {
 }
 
 std::vector<uint8_t> CellsPng(const CellGrid& grid, const MaskGeometry& geometry) {
+  const uint16_t columns = ColumnCount(geometry);
+  const uint16_t rows = RowCount(geometry);
   IndexImage image;
-  image.width = ColumnCount(geometry);
-  image.height = RowCount(geometry);
-  image.values.reserve(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-  for (uint16_t row = 0; row < image.height; ++row) {
-    for (uint16_t column = 0; column < image.width; ++column) {
+  image.width = columns;
+  image.height = rows;
+  image.values.reserve(size_t{columns} * rows);
+  for (uint16_t row = 0; row < rows; ++row) {
+    for (uint16_t column = 0; column < columns; ++column) {
       image.values.push_back(grid.At(row, column));
     }
   }

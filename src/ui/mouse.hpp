@@ -31,6 +31,7 @@ class Mouse {
   // Hide and show nest: the pointer shows only when every hide has had its show.
   void HideMouse();
   void ShowMouse();
+  // Leaves through CloseRequest once the user asks to close the window.
   void ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y);
   // When the latest reading was taken, on the host's clock: what paces a held button.
   uint64_t ReadingTimeUs() const { return driver_.LastUpdateUs(); }

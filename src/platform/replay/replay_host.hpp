@@ -43,15 +43,19 @@ class ReplayHost : public Host {
   uint64_t NowUs() const { return now_us_; }
 
   bool MouseInstalled() override { return !script_.no_mouse; }
-  bool OpenGraphics() override { return !script_.no_graphics; }
-  void CloseGraphics() override {}
+  bool OpenGraphics() override {
+    graphics_open_ = !script_.no_graphics;
+    return graphics_open_;
+  }
+  void CloseGraphics() override { graphics_open_ = false; }
   // Both end the program with kScriptEndedExitCode once every command has been applied and the
   // last wait has passed.
   void Poll() override { Advance(kPollStepUs); }
   void Delay(uint32_t delay_ms) override { Advance(uint64_t{delay_ms} * 1000); }
   void Sound(uint16_t /*frequency_hz*/) override {}
   void NoSound() override {}
-  // Set by the script's close command, as a window's close button would.
+  // Set by the script's close command, as a window's close button would. While the screen is
+  // shown, the poll or the delay that applies it ends at the command's time.
   bool CloseRequested() const override { return close_requested_; }
   void CycleReference() override {
     if (reference_ != nullptr) reference_->Cycle();
@@ -70,6 +74,7 @@ class ReplayHost : public Host {
   std::unique_ptr<ReferenceView> reference_;
   uint64_t now_us_ = 0;
   size_t next_command_ = 0;
+  bool graphics_open_ = false;
   bool close_requested_ = false;
 };
 
