@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "neither a PNG nor a JPEG picture"},
         BadPicture{"CutPng",
                    [] { return FileHolding("cut.png", Start(WriteTestPicture(40, 30), 60)); },
-                   "a damaged PNG (read beyond end of data)"},
+                   "a damaged PNG (the file ends early)"},
         BadPicture{"CutJpegHeader",
                    [] { return FileHolding("cut.jpg", Start(WriteGreyJpeg(40, 30, 9), 100)); },
                    "a damaged JPEG (JPEG datastream contains no image)"}),

@@ -17,29 +17,77 @@ bool Fits(uint32_t width, uint32_t height) {
   return width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide;
 }
 
+struct PngCursor {
+  std::span<const uint8_t> bytes;
+  size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep data, png_size_t count) {
+  auto* cursor = static_cast<PngCursor*>(png_get_io_ptr(png));
+  if (cursor->bytes.size() - cursor->at < count) png_error(png, "the file ends early");
+  std::memcpy(data, cursor->bytes.data() + cursor->at, count);
+  cursor->at += count;
+}
+
+// libpng's own messages are not printed: the caller says what went wrong.
+void PngQuiet(png_structp /*png*/, png_const_charp /*message*/) {}
+
+void PngKeepError(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
+}
+
+// A hostile file's text and unknown chunks take no more than a few megabytes.
+constexpr png_uint_32 kPngChunkCacheMax = 16;
+constexpr png_alloc_size_t kPngChunkMallocMaxBytes = png_alloc_size_t{1} << 20;
+
+// Kept apart from anything with a destructor: libpng reports errors by longjmp. Every kind of
+// PNG comes out as 8-bit RGB; an alpha channel is dropped.
+bool DecodePngRows(PngCursor& cursor, std::string& fault, std::vector<uint8_t>& rgb, int& width,
+                   int& height, bool& too_large) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &fault, PngKeepError, PngQuiet);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &cursor, ReadPngBytes);
+  png_set_chunk_cache_max(png, kPngChunkCacheMax);
+  png_set_chunk_malloc_max(png, kPngChunkMallocMaxBytes);
+  png_read_info(png, info);
+  if (!Fits(png_get_image_width(png, info), png_get_image_height(png, info))) {
+    too_large = true;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_strip_alpha(png);
+  png_set_gray_to_rgb(png);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  width = static_cast<int>(png_get_image_width(png, info));
+  height = static_cast<int>(png_get_image_height(png, info));
+  const size_t stride = static_cast<size_t>(width) * 3;
+  rgb.resize(stride * static_cast<size_t>(height));
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < height; ++y) {
+      png_read_row(png, rgb.data() + stride * static_cast<size_t>(y), nullptr);
+    }
+  }
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
 std::optional<Picture> DecodePng(std::span<const uint8_t> bytes, std::string& error) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-    error = std::string("not a readable PNG (") + image.message + ")";
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  if (!Fits(image.width, image.height)) {
-    error = "the picture is too large";
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  image.format = PNG_FORMAT_RGB;
+  PngCursor cursor{bytes};
   Picture picture;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  picture.rgb.resize(PNG_IMAGE_SIZE(image));
-  // Transparent pixels are laid over black.
-  const png_color black{0, 0, 0};
-  if (png_image_finish_read(&image, &black, picture.rgb.data(), 0, nullptr) == 0) {
-    error = std::string("a damaged PNG (") + image.message + ")";
-    png_image_free(&image);
+  std::string fault;
+  bool too_large = false;
+  if (!DecodePngRows(cursor, fault, picture.rgb, picture.width, picture.height, too_large)) {
+    error = too_large ? "the picture is too large" : "a damaged PNG (" + fault + ")";
     return std::nullopt;
   }
   return picture;

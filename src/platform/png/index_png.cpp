@@ -10,6 +10,9 @@ namespace {
 // The largest side read: far above any mask's cells, small enough that no header makes the
 // reader take much memory.
 constexpr png_uint_32 kLargestSide = 4096;
+// The ancillary chunks kept and the largest one taken.
+constexpr png_uint_32 kChunkCacheMax = 16;
+constexpr png_alloc_size_t kChunkMallocMaxBytes = png_alloc_size_t{1} << 20;
 
 struct ReadCursor {
   std::span<const uint8_t> bytes;
@@ -57,6 +60,9 @@ bool DecodeRows(ReadCursor& cursor, std::string& error, IndexImage& image, const
     return false;
   }
   png_set_read_fn(png, &cursor, ReadBytes);
+  // A hostile file's text and unknown chunks take no more than a few megabytes.
+  png_set_chunk_cache_max(png, kChunkCacheMax);
+  png_set_chunk_malloc_max(png, kChunkMallocMaxBytes);
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
