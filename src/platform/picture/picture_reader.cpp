@@ -10,6 +10,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/png_chunk_walk.hpp"
+
 namespace maskedit {
 namespace {
 
@@ -82,6 +84,10 @@ bool DecodePngRows(PngCursor& cursor, std::string& fault, std::vector<uint8_t>& 
 }
 
 std::optional<Picture> DecodePng(std::span<const uint8_t> bytes, std::string& error) {
+  if (!PngChunksFit(bytes)) {
+    error = "a damaged PNG (the file ends early)";
+    return std::nullopt;
+  }
   PngCursor cursor{bytes};
   Picture picture;
   std::string fault;

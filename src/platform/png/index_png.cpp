@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/png_chunk_walk.hpp"
+
 namespace maskedit {
 namespace {
 
@@ -96,6 +98,10 @@ bool DecodeRows(ReadCursor& cursor, std::string& error, IndexImage& image, const
 std::optional<IndexImage> DecodeIndexPng(std::span<const uint8_t> bytes, std::string& error) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
     error = "not a PNG";
+    return std::nullopt;
+  }
+  if (!PngChunksFit(bytes)) {
+    error = "a damaged PNG (the file ends early)";
     return std::nullopt;
   }
   ReadCursor cursor{bytes};
