@@ -9,6 +9,7 @@
 #include "commands/shut_down.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "platform/graphics.hpp"
 #include "platform/palette.hpp"
 #include "ui/panels.hpp"
 
@@ -86,8 +87,8 @@ void DrawMenu(EditorContext& ctx) {
   const uint16_t x0 = MenuX(ctx);
   const uint16_t y0 = MenuY(ctx);
   Painter& painter = ctx.painter;
-  painter.SetTextStyle(0, 0, 0);
-  painter.SetTextJustify(0, 2);
+  painter.SetTextStyle(kBitmapFont, 0, 0);
+  painter.SetTextJustify(kJustifyLeft, kJustifyTop);
   painter.SetColor(kBlack);
   painter.OutTextXY(x0 + 5, y0 + 6, "Menu :");
   for (const uint16_t row : kSeparatorRows) {
@@ -174,7 +175,7 @@ void HighlightItem(EditorContext& ctx, MenuPicture& picture, const MenuItem& ite
 }
 
 void OpenMenuPanel(EditorContext& ctx, MenuPicture& picture) {
-  ctx.painter.SetTextJustify(0, 2);
+  ctx.painter.SetTextJustify(kJustifyLeft, kJustifyTop);
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
   ctx.console.Delay(50);
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
