@@ -3,6 +3,7 @@
 #include "commands/mask_files.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/menu_origin.hpp"
 #include "editor/take_over.hpp"
 #include "filedialog/file_dialog.hpp"
 #include "platform/key_codes.hpp"
@@ -37,8 +38,8 @@ void SaveCurrentMask(EditorContext& ctx, FileStructure structure) {
 void AskAndSave(EditorContext& ctx) {
   QuestionBox(ctx.ui, 200, 250, "Select Dest. File Structure", "Text", "PPF", "Cancel",
               ctx.QuestionResult);
-  const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
-  const auto y0 = static_cast<uint16_t>(5 * ctx.MenuRow);
+  const uint16_t x0 = MenuOriginX(ctx);
+  const uint16_t y0 = MenuOriginY(ctx);
   const auto file_box_x = static_cast<uint16_t>(x0 + 10);
   const auto file_box_y = static_cast<uint16_t>(y0 + 100);
   if (ctx.QuestionResult == ResultFirst) {

@@ -3,6 +3,7 @@
 #include "editor/block_fill.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/menu_origin.hpp"
 #include "editor/true_view.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/input_number_box.hpp"
@@ -59,8 +60,8 @@ CommandEnd NumberSelectedBlock(EditorContext& ctx) {
   if (!ctx.PartSelected || ctx.PressInProgress) {
     MessageBox(ctx.ui, 250, 200, "Error: Part not Selected");
   } else {
-    const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
-    const auto y0 = static_cast<uint16_t>(5 * ctx.MenuRow);
+    const uint16_t x0 = MenuOriginX(ctx);
+    const uint16_t y0 = MenuOriginY(ctx);
     ctx.ui.LastKey = 0;
     // The counter is offered as the default; a cancelled box leaves it as it was.
     uint16_t number = ctx.NextObjectNumber;
