@@ -3,6 +3,7 @@
 #include "commands/mask_files.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/left_click.hpp"
 #include "editor/menu_origin.hpp"
 #include "editor/take_over.hpp"
 #include "filedialog/file_dialog.hpp"
@@ -22,11 +23,6 @@ constexpr int kLargeExportCells = 500;
 // extension.
 constexpr uint16_t kFileNameBoxWidth = 20;
 constexpr size_t kFileNameCapacity = kFileNameBoxWidth - 1;
-
-bool ClickSeen(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  return ctx.MouseButtons == kLeftButton;
-}
 
 void SaveCurrentMask(EditorContext& ctx, FileStructure structure) {
   SaveMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, ctx.DestFileName, ctx.DestMaskName, structure);
@@ -75,17 +71,17 @@ void SaveToDestination(EditorContext& ctx) {
 }
 
 CommandEnd SaveAsCommand(EditorContext& ctx) {
-  if (ClickSeen(ctx)) AskAndSave(ctx);
+  if (ReadLeftClick(ctx)) AskAndSave(ctx);
   return CommandEnd::kEndPass;
 }
 
 CommandEnd SaveCommand(EditorContext& ctx) {
-  if (ClickSeen(ctx)) SaveToDestination(ctx);
+  if (ReadLeftClick(ctx)) SaveToDestination(ctx);
   return CommandEnd::kEndPass;
 }
 
 CommandEnd LoadCommand(EditorContext& ctx) {
-  if (!ClickSeen(ctx)) return CommandEnd::kEndPass;
+  if (!ReadLeftClick(ctx)) return CommandEnd::kEndPass;
   const FileDialogActions actions{
       [&ctx](const std::string& file_name) {
         LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name);

@@ -5,6 +5,7 @@
 
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/left_click.hpp"
 #include "editor/menu_origin.hpp"
 #include "model/new_mask_checks.hpp"
 #include "platform/key_codes.hpp"
@@ -14,8 +15,7 @@
 namespace maskedit {
 
 CommandEnd EditNewMask(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  if (ctx.MouseButtons != kLeftButton) return CommandEnd::kEndPass;
+  if (!ReadLeftClick(ctx)) return CommandEnd::kEndPass;
 
   const uint16_t x0 = MenuOriginX(ctx);
   const uint16_t y0 = MenuOriginY(ctx);

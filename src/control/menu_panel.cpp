@@ -9,6 +9,7 @@
 #include "commands/shut_down.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/left_click.hpp"
 #include "editor/menu_origin.hpp"
 #include "platform/graphics.hpp"
 #include "platform/palette.hpp"
@@ -191,8 +192,7 @@ void OpenMenuPanel(EditorContext& ctx, MenuPicture& picture) {
 }
 
 CommandEnd SetMode(EditorContext& ctx, EditingMode mode) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  if (ctx.MouseButtons == kLeftButton) {
+  if (ReadLeftClick(ctx)) {
     ctx.EditMode = mode;
     if (mode == EraseMode) ctx.console.Delay(50);
   }
@@ -200,8 +200,7 @@ CommandEnd SetMode(EditorContext& ctx, EditingMode mode) {
 }
 
 CommandEnd ExitProgram(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  if (ctx.MouseButtons == kLeftButton) ShutDown(ctx);
+  if (ReadLeftClick(ctx)) ShutDown(ctx);
   return CommandEnd::kEndPass;
 }
 
