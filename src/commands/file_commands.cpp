@@ -3,6 +3,8 @@
 #include "commands/mask_files.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/left_click.hpp"
+#include "editor/menu_origin.hpp"
 #include "editor/take_over.hpp"
 #include "filedialog/file_dialog.hpp"
 #include "platform/key_codes.hpp"
@@ -22,11 +24,6 @@ constexpr int kLargeExportCells = 500;
 constexpr uint16_t kFileNameBoxWidth = 20;
 constexpr size_t kFileNameCapacity = kFileNameBoxWidth - 1;
 
-bool ClickSeen(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  return ctx.MouseButtons == kLeftButton;
-}
-
 void SaveCurrentMask(EditorContext& ctx, FileStructure structure) {
   SaveMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, ctx.DestFileName, ctx.DestMaskName, structure);
   ctx.DestStructure = structure;
@@ -37,8 +34,8 @@ void SaveCurrentMask(EditorContext& ctx, FileStructure structure) {
 void AskAndSave(EditorContext& ctx) {
   QuestionBox(ctx.ui, 200, 250, "Select Dest. File Structure", "Text", "PPF", "Cancel",
               ctx.QuestionResult);
-  const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
-  const auto y0 = static_cast<uint16_t>(5 * ctx.MenuRow);
+  const uint16_t x0 = MenuOriginX(ctx);
+  const uint16_t y0 = MenuOriginY(ctx);
   const auto file_box_x = static_cast<uint16_t>(x0 + 10);
   const auto file_box_y = static_cast<uint16_t>(y0 + 100);
   if (ctx.QuestionResult == ResultFirst) {
@@ -74,17 +71,17 @@ void SaveToDestination(EditorContext& ctx) {
 }
 
 CommandEnd SaveAsCommand(EditorContext& ctx) {
-  if (ClickSeen(ctx)) AskAndSave(ctx);
+  if (ReadLeftClick(ctx)) AskAndSave(ctx);
   return CommandEnd::kEndPass;
 }
 
 CommandEnd SaveCommand(EditorContext& ctx) {
-  if (ClickSeen(ctx)) SaveToDestination(ctx);
+  if (ReadLeftClick(ctx)) SaveToDestination(ctx);
   return CommandEnd::kEndPass;
 }
 
 CommandEnd LoadCommand(EditorContext& ctx) {
-  if (!ClickSeen(ctx)) return CommandEnd::kEndPass;
+  if (!ReadLeftClick(ctx)) return CommandEnd::kEndPass;
   const FileDialogActions actions{
       [&ctx](const std::string& file_name) {
         LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name);
