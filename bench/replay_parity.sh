@@ -40,11 +40,11 @@ declare -A start_up_mask=([tests/install/true_view_notice.txt]=start_up_with_cel
 run_time_limit_s=120
 
 # The script as it is run: every script shoots and dumps at its end, a random one also shoots at
-# every fourth of its dumps. A wait beyond a minute is cut to one, so that a parser input that
+# every fourth of its dumps. A wait beyond ten seconds is cut to ten, so that a parser input that
 # waits 49 days of virtual time in an open window ends.
 prepare() {
   awk -v shot_every="$2" '
-    $1 == "wait" && NF == 2 && $2 ~ /^[0-9]+$/ && $2 + 0 > 60000 { $0 = "wait 60000" }
+    $1 == "wait" && NF == 2 && $2 ~ /^[0-9]+$/ && $2 + 0 > 10000 { $0 = "wait 10000" }
     { print }
     shot_every > 0 && $1 == "dump" && ++dumps % shot_every == 0 { print "shot shot-" dumps ".png" }
     END { print "shot end.png"; print "dump end.txt" }' "$1"

@@ -55,6 +55,18 @@ for side in old new; do
   done
 done
 ((ran_out > 0)) || fail "no random script ran out"
+# A random script is run as generated, with shots after every fourth dump and a shot and a dump
+# at its end; the corpus's wait of 49 days is cut to ten seconds, the others' waits stay.
+diff <(grep -v '^shot shot-' "$test_dir/random/scripts/seed-1.txt") \
+  <(cat "$test_dir/random/generated/seed-1.txt" && printf 'shot end.png\ndump end.txt\n') >/dev/null ||
+  fail "seed-1 is not run as generated"
+[[ $(grep -A1 -x 'dump dump-8.txt' "$test_dir/random/scripts/seed-1.txt") == \
+  $'dump dump-8.txt\nshot shot-8.png' ]] || fail "seed-1 has no shot after its eighth dump"
+diff <(grep '^wait' "$test_dir/committed/scripts/tests_fuzz_corpus_replay_script_keys_and_clicks.txt") \
+  <(printf 'wait 200\nwait 10000\n') >/dev/null || fail "the corpus's long wait is not cut"
+diff <(grep '^wait' "$test_dir/committed/scripts/tests_install_true_view_notice.txt") \
+  <(grep '^wait' "$source_dir/tests/install/true_view_notice.txt") >/dev/null ||
+  fail "the install test's waits are changed"
 
 # A replay that differs from the real one in one thing: a script that runs the shell line BEFORE
 # (which may set $script, the script the real replay is given), the real replay, and the shell
