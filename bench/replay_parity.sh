@@ -9,7 +9,7 @@
 # usage: bench/replay_parity.sh OLD_REPLAY NEW_REPLAY [COUNT]
 #   SOAK=PATH          the soak program that writes the random scripts (build/tests/maskedit_soak)
 #   SHOT_COLOURS=PATH  reads shots, to tell the first differing pixel (build/tests/shot_colours)
-#   WORK=DIR           where the runs are kept (a temporary directory, removed when all are identical)
+#   WORK=DIR           keeps every run there (else a temporary directory keeps those that differ)
 #   FIRST_SEED=N       the first random script's seed (1)
 #   SCRIPT_MS=MS       the virtual length of a random script (30000)
 set -uo pipefail
@@ -134,6 +134,8 @@ compare() {
   difference=$(first_difference "$name")
   if [[ -z $difference ]]; then
     identical=$((identical + 1))
+    # A run dumps its whole grid up to 30 times: without WORK only the runs that differ stay.
+    [[ -n ${WORK:-} ]] || rm -rf "${work:?}/old/$name" "$work/new/$name"
   else
     echo "$name: $difference"
   fi
