@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/mask_model.hpp"
+#include "core/undo_history.hpp"
 #include "files/file_structure.hpp"
 #include "platform/machine.hpp"
 #include "ui/dialog_result.hpp"
@@ -64,6 +65,10 @@ struct EditorContext {
   FileStructure DestStructure = StructureNone;
   std::string DestFileName;
   std::string DestMaskName;
+
+  // The changes to undo and redo, and the state of the work at the last save or load.
+  UndoHistory History;
+  uint64_t SavedStateId = 0;
 };
 
 }  // namespace maskedit

@@ -1,9 +1,15 @@
 #include "core/file_commands.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
 #include "core/main_loop.hpp"
+#include "core/work_changes.hpp"
 #include "filedialog/file_dialog.hpp"
+#include "files/destination_name.hpp"
+#include "files/names_file.hpp"
 #include "files/ppf_file.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/input_text_box.hpp"
@@ -21,9 +27,33 @@ bool ClickSeen(EditorContext& ctx) {
   return ctx.MouseButtons == kLeftButton;
 }
 
+// Saves to the remembered names; a PPF file also gets the names file beside it. Nothing is left
+// unsaved once every file is written.
+void SaveWork(EditorContext& ctx, FileStructure structure) {
+  if (!SaveMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, ctx.DestFileName, ctx.DestMaskName,
+                structure)) {
+    return;
+  }
+  if (structure == StructurePpf &&
+      !WriteNamesFile(DestinationName(ctx.DestFileName, "DField", ".ppf"), *ctx.ObjectNames)) {
+    MessageBox(ctx.ui, 250, 200, "Can`t Write File !!!");
+    return;
+  }
+  MarkWorkSaved(ctx);
+}
+
 void SaveCurrentMask(EditorContext& ctx, FileStructure structure) {
-  SaveMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, ctx.DestFileName, ctx.DestMaskName, structure);
+  SaveWork(ctx, structure);
   ctx.DestStructure = structure;
+}
+
+// The mask file and, when one is beside it, its names; true when the mask was loaded.
+bool ReadMaskAndNames(EditorContext& ctx, const std::string& file_name) {
+  if (!LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name)) return false;
+  if (const std::optional<ObjectNameTable> names = ReadNamesFile(file_name)) {
+    std::copy(names->begin(), names->begin() + 255, ctx.ObjectNames->begin());
+  }
+  return true;
 }
 
 // The Save as dialogs, from the question on. The boxes offer the same literals every time, not
@@ -62,8 +92,7 @@ void SaveToDestination(EditorContext& ctx) {
   if (ctx.DestFileName.empty() || ctx.DestStructure == StructureNone) {
     AskAndSave(ctx);
   } else {
-    SaveMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, ctx.DestFileName, ctx.DestMaskName,
-             ctx.DestStructure);
+    SaveWork(ctx, ctx.DestStructure);
   }
 }
 
@@ -85,10 +114,17 @@ CommandEnd LoadCommand(EditorContext& ctx) {
   return CommandEnd::kEndPass;
 }
 
+void LoadMaskFile(EditorContext& ctx, const std::string& file_name) {
+  BeginChange(ctx);
+  const bool loaded = ReadMaskAndNames(ctx, file_name);
+  EndChange(ctx);
+  if (loaded) MarkWorkSaved(ctx);
+}
+
 void LoadAtStartUp(EditorContext& ctx, const std::string& file_name) {
   // A file refused at start-up leaves the start-up mask as it was, whatever Load would reset.
   const MaskGeometry start_up = ctx.Geometry;
-  if (!LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name)) ctx.Geometry = start_up;
+  if (!ReadMaskAndNames(ctx, file_name)) ctx.Geometry = start_up;
   ctx.mouse.HideMouse();
   DrawGrid(ctx, 1);
   ctx.mouse.ShowMouse();

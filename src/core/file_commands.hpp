@@ -19,6 +19,10 @@ CommandEnd LoadCommand(EditorContext& ctx);
 // Opens the named file once start-up is done, as Load opens the file chosen in its dialog: a
 // refused file shows its message and leaves what that leaves; the grid is then redrawn.
 void LoadAtStartUp(EditorContext& ctx, const std::string& file_name);
+// What Load does with the file opened in its dialog: the cells and geometry from the file, the
+// names from the names file beside it when there is one, as one change; nothing is unsaved after
+// a file that loaded.
+void LoadMaskFile(EditorContext& ctx, const std::string& file_name);
 // What Save does once its click has been seen; the main loop's shortcut keys run it directly.
 void SaveToDestination(EditorContext& ctx);
 

@@ -8,6 +8,7 @@
 #include "core/menu_panel.hpp"
 #include "core/mouse_editing.hpp"
 #include "core/shut_down.hpp"
+#include "core/undo_redo.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/program_exit.hpp"
 
@@ -29,10 +30,15 @@ bool SaveShortcutWaiting(const KeyQueue& keys) {
 }
 
 // The shortcuts save as the menu's Save item does, and the screen is redrawn as after that item;
-// any other key ends the editor. True when a save ran.
+// Ctrl+Z and Ctrl+Y undo and redo; any other key ends the editor. True when the grid was redrawn.
 bool KeyTest(EditorContext& ctx) {
   if (ctx.machine.host.CloseRequested()) ShutDown(ctx);
   if (!ctx.console.KeyPressed()) return false;
+  const uint8_t first = ctx.console.WaitingKeys().Peek(0);
+  if (first == kCtrlZKey || first == kCtrlYKey) {
+    ctx.console.ReadKey();
+    return first == kCtrlZKey ? UndoChange(ctx) : RedoChange(ctx);
+  }
   if (!SaveShortcutWaiting(ctx.console.WaitingKeys())) ShutDown(ctx);
   if (ctx.console.ReadKey() == 0) ctx.console.ReadKey();
   SaveToDestination(ctx);
@@ -64,7 +70,8 @@ PassEnd RunPass(EditorContext& ctx) {
     TakeOver(ctx);
     if (end == CommandEnd::kRestartMainLoop) return PassEnd::kRestart;
   }
-  // A save redraws the grid, which takes the rubber band of a block or a press with it.
+  // A save or an undo redraws the grid, which takes the rubber band of a block or a press with
+  // it.
   if (KeyTest(ctx)) return PassEnd::kRestart;
   return PassEnd::kNextPass;
 }

@@ -7,6 +7,7 @@
 #include "core/block_fill.hpp"
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
+#include "core/work_changes.hpp"
 #include "platform/palette.hpp"
 #include "ui/message_box.hpp"
 #include "ui/question_box.hpp"
@@ -35,7 +36,9 @@ void EraseBlock(EditorContext& ctx) {
               ctx.QuestionResult);
   switch (ctx.QuestionResult) {
     case ResultFirst:
+      BeginChange(ctx);
       FillBlock(ctx, 0);
+      EndChange(ctx);
       DrawGrid(ctx, 1);
       ctx.console.Delay(50);
       ctx.MouseButtons = 0;
@@ -148,6 +151,8 @@ void PlaceBlock(EditorContext& ctx, const FloatingBlock& block) {
   }
   const auto top = static_cast<uint16_t>(block.row - block.span_y);
   const auto left = static_cast<uint16_t>(block.column - block.span_x);
+  // Cancel alters nothing and so leaves no step.
+  BeginChange(ctx);
   if (ctx.QuestionResult == ResultSecond) {
     // Moving: the source becomes empty wherever the destination does not cover it.
     for (uint16_t i = 0; i < rows; ++i) {
@@ -168,6 +173,7 @@ void PlaceBlock(EditorContext& ctx, const FloatingBlock& block) {
       }
     }
   }
+  EndChange(ctx);
   ctx.MouseButtons = kMiddleButton;
   ctx.console.Delay(50);
   DrawGrid(ctx, 1);

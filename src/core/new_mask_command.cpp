@@ -6,6 +6,7 @@
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
 #include "core/new_mask_checks.hpp"
+#include "core/work_changes.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/input_number_box.hpp"
 #include "ui/message_box.hpp"
@@ -43,6 +44,8 @@ CommandEnd EditNewMask(EditorContext& ctx) {
     }
   }
 
+  // A refused entry is a change too: it empties the names.
+  BeginChange(ctx);
   if (const auto refusal = RefusalOf(entered)) {
     MessageBox(ctx.ui, 200, 250, std::string(*refusal));
   } else {
@@ -55,6 +58,7 @@ CommandEnd EditNewMask(EditorContext& ctx) {
   }
   // Also after a refused entry: the names go and the next save asks for its destination again.
   for (size_t entry = 0; entry < 255; ++entry) (*ctx.ObjectNames)[entry].clear();
+  EndChange(ctx);
   DrawGrid(ctx, 1);
   ctx.PartSelected = false;
   ctx.DestStructure = StructureNone;

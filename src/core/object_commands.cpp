@@ -4,6 +4,7 @@
 #include "core/editor_context.hpp"
 #include "core/grid_view.hpp"
 #include "core/true_view.hpp"
+#include "core/work_changes.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/input_number_box.hpp"
 #include "ui/input_text_box.hpp"
@@ -38,8 +39,11 @@ CommandEnd NameObjects(EditorContext& ctx) {
       ctx.ui.LastKey = 0;
       InputTextBox(ctx.ui, 200, 50, 30, "Assign New Label", names[ctx.ListIndex], new_label,
                    kObjectNameCapacity);
+      // Each label is a change of its own, so that an undo takes back the last one typed.
       if (ctx.ui.LastKey == kEnterKey) {
+        BeginChange(ctx);
         names[ctx.ListIndex] = new_label.empty() ? std::string(EmptyLabel) : new_label;
+        EndChange(ctx);
       }
       ctx.ui.LastKey = 0;
     }
@@ -69,11 +73,13 @@ CommandEnd NumberSelectedBlock(EditorContext& ctx) {
     const bool confirmed = ctx.ui.LastKey == kEnterKey;
     ctx.ui.LastKey = 0;
     if (confirmed) {
+      BeginChange(ctx);
       ctx.NextObjectNumber = number;
       FillBlock(ctx, static_cast<uint8_t>(ctx.NextObjectNumber & 0xFF));
       // The sum is compared before it is stored, so 65535 + 1 also starts again at 1.
       const int sum = ctx.NextObjectNumber + 1;
       ctx.NextObjectNumber = static_cast<uint16_t>(sum > 255 ? 1 : sum);
+      EndChange(ctx);
     }
   }
   DrawGrid(ctx, 1);

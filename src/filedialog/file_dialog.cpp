@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/editor_context.hpp"
+#include "core/file_commands.hpp"
 #include "core/grid_view.hpp"
 #include "filedialog/directory_listing.hpp"
-#include "files/ppf_file.hpp"
 #include "platform/graphics.hpp"
 #include "platform/palette.hpp"
 #include "ui/input_text_box.hpp"
@@ -126,7 +126,7 @@ class FileDialogRun {
       if (y_ + 50 < y && y < y_ + 70) {
         result_ = ResultFirst;
         AnimateButton(X(250), Y(50), "Open");
-        LoadMask(ui_, ctx_.MaskGrid, ctx_.Geometry, listing_.SlotFileNames[SelectedSlot]);
+        LoadMaskFile(ctx_, listing_.SlotFileNames[SelectedSlot]);
       } else if (y_ + 100 < y && y < y_ + 120) {
         result_ = ResultSecond;
         AnimateButton(X(250), Y(100), "Cancel");
@@ -187,7 +187,7 @@ class FileDialogRun {
     if (PreviousSlot != SelectedSlot) DrawSelectedSlot();
     if (!DoubleClickFollows()) return;
     if (SelectedSlot + 1 < listing_.FirstDirSlot) {
-      LoadMask(ui_, ctx_.MaskGrid, ctx_.Geometry, listing_.SlotFileNames[SelectedSlot]);
+      LoadMaskFile(ctx_, listing_.SlotFileNames[SelectedSlot]);
       DrawGrid(ctx_, 1);
     } else {
       DrawPanel(ui_, 250, 200, 400, 300, PanelRaised);

@@ -84,20 +84,22 @@ void CopyPpfCells(const std::vector<uint8_t>& image, const MaskGeometry& geometr
   }
 }
 
-void SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
+bool SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
               const std::string& file_name, const std::string& mask_name, FileStructure structure) {
   const std::vector<uint8_t> image = PpfImage(grid, geometry);
   if (!WriteFileReplacing(DestinationName(file_name, "DField", ".ppf"), image.data(),
                           image.size())) {
     ShowWriteFailure(ui);
-    return;
+    return false;
   }
-  if (structure != StructureText) return;
+  if (structure != StructureText) return true;
   const std::string text = SourceExport(grid, geometry, mask_name);
   if (!WriteFileReplacing(DestinationName(file_name, "DispMask", ".pas"),
                           reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
     ShowWriteFailure(ui);
+    return false;
   }
+  return true;
 }
 
 bool LoadMask(Toolkit& ui, CellGrid& grid, MaskGeometry& geometry, const std::string& file_name) {

@@ -36,8 +36,8 @@ void CopyPpfCells(const std::vector<uint8_t>& image, const MaskGeometry& geometr
 // Writes the mask as a PPF file named after file_name (defaults "DField" and ".ppf") and, for
 // StructureText, then the source-code export under its own name. Changes nothing in memory; a
 // file that cannot be written is reported with "Can`t Write File !!!" and leaves any old file of
-// that name as it was.
-void SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
+// that name as it was. True when every file was written.
+bool SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
               const std::string& file_name, const std::string& mask_name, FileStructure structure);
 
 // Reads the PPF file of that name into geometry and grid, or reports in a message box why not.
