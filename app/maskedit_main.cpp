@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "core/command_line.hpp"
 #include "core/editor.hpp"
 #include "core/program_title.hpp"
+#include "core/recovery_directory.hpp"
 #include "platform/devices.hpp"
 #include "platform/machine.hpp"
 #include "platform/replay/replay_recorder.hpp"
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
   maskedit::SdlHost host(devices, std::string(maskedit::kProgramTitle));
   if (recorder) host.SetRecorder(&*recorder);
   maskedit::Machine machine(host, devices, std::cout);
-  maskedit::Editor editor(machine, line.mask_file);
+  maskedit::RecoveryOptions recovery;
+  recovery.dir = maskedit::RecoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  recovery.no_place_reason = "neither XDG_STATE_HOME nor HOME names a directory";
+  recovery.recover = line.recover;
+  maskedit::Editor editor(machine, line.mask_file, std::move(recovery));
   return editor.Run();
 }

@@ -3,13 +3,15 @@
 #include "core/editor_context.hpp"
 #include "core/file_commands.hpp"
 #include "core/main_loop.hpp"
+#include "core/recovery_copy.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
 
-Editor::Editor(Machine& machine, std::string start_up_file)
-    : context_(std::make_unique<EditorContext>(machine)),
-      start_up_file_(std::move(start_up_file)) {}
+Editor::Editor(Machine& machine, std::string start_up_file, RecoveryOptions recovery)
+    : context_(std::make_unique<EditorContext>(machine)), start_up_file_(std::move(start_up_file)) {
+  context_->Recovery.options = std::move(recovery);
+}
 
 Editor::~Editor() = default;
 
@@ -17,7 +19,11 @@ int Editor::Run() {
   EditorContext& ctx = *context_;
   try {
     StartUp(ctx);
-    if (!start_up_file_.empty()) LoadAtStartUp(ctx, start_up_file_);
+    if (ctx.Recovery.options.recover) {
+      OpenNewestRecoveryCopy(ctx);
+    } else if (!start_up_file_.empty()) {
+      LoadAtStartUp(ctx, start_up_file_);
+    }
     MainLoop(ctx);
   } catch (const ProgramExit& exit) {
     return exit.code;

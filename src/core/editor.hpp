@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/recovery_options.hpp"
 #include "platform/machine.hpp"
 
 namespace maskedit {
@@ -13,7 +14,9 @@ struct EditorContext;
 class Editor {
  public:
   // start_up_file, when not empty, is opened after start-up as the menu's Load opens a file.
-  explicit Editor(Machine& machine, std::string start_up_file = {});
+  // recovery tells where unsaved work is kept as the editor ends, and whether the run starts from
+  // the newest copy kept there instead of start_up_file.
+  explicit Editor(Machine& machine, std::string start_up_file = {}, RecoveryOptions recovery = {});
   ~Editor();
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;

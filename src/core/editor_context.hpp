@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/mask_model.hpp"
+#include "core/recovery_copy.hpp"
 #include "core/undo_history.hpp"
 #include "files/file_structure.hpp"
 #include "platform/machine.hpp"
@@ -69,6 +70,7 @@ struct EditorContext {
   // The changes to undo and redo, and the state of the work at the last save or load.
   UndoHistory History;
   uint64_t SavedStateId = 0;
+  RecoveryState Recovery;
 };
 
 }  // namespace maskedit

@@ -7,6 +7,7 @@
 #include "core/grid_view.hpp"
 #include "core/menu_panel.hpp"
 #include "core/mouse_editing.hpp"
+#include "core/recovery_copy.hpp"
 #include "core/shut_down.hpp"
 #include "core/undo_redo.hpp"
 #include "platform/key_codes.hpp"
@@ -32,6 +33,7 @@ bool SaveShortcutWaiting(const KeyQueue& keys) {
 // The shortcuts save as the menu's Save item does, and the screen is redrawn as after that item;
 // Ctrl+Z and Ctrl+Y undo and redo; any other key ends the editor. True when the grid was redrawn.
 bool KeyTest(EditorContext& ctx) {
+  KeepRecoveryCopy(ctx);
   if (ctx.machine.host.CloseRequested()) ShutDown(ctx);
   if (!ctx.console.KeyPressed()) return false;
   const uint8_t first = ctx.console.WaitingKeys().Peek(0);

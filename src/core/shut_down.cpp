@@ -4,11 +4,14 @@
 
 #include "core/editor_context.hpp"
 #include "core/program_title.hpp"
+#include "core/recovery_copy.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
 
 void ShutDown(EditorContext& ctx) {
+  // Before anything is released, and on standard error, so the console keeps its title lines.
+  KeepRecoveryCopyAtExit(ctx);
   ctx.machine.host.CloseGraphics();
   ctx.ObjectNames.reset();
   ctx.console.Delay(100);

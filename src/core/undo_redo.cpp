@@ -5,10 +5,6 @@
 #include "core/work_changes.hpp"
 
 namespace maskedit {
-namespace {
-
-// The geometry may be another one now: the pointer keeps to its framed grid, as after Edit New
-// Mask.
 void ShowRestoredWork(EditorContext& ctx) {
   const MaskGeometry& g = ctx.Geometry;
   ctx.mouse.HideMouse();
@@ -17,8 +13,6 @@ void ShowRestoredWork(EditorContext& ctx) {
   ctx.mouse.SetMouseRange(0, 0, static_cast<uint16_t>(CellWidth(g) * ColumnCount(g)),
                           static_cast<uint16_t>(CellHeight(g) * RowCount(g)));
 }
-
-}  // namespace
 
 bool UndoChange(EditorContext& ctx) {
   if (!ctx.History.Undo(WorkOf(ctx))) return false;

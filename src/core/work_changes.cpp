@@ -1,6 +1,9 @@
 #include "core/work_changes.hpp"
 
+#include <cstdint>
+
 #include "core/editor_context.hpp"
+#include "core/recovery_copy.hpp"
 
 namespace maskedit {
 
@@ -14,10 +17,17 @@ void BeginChange(EditorContext& ctx) {
 
 void EndChange(EditorContext& ctx) {
   ctx.History.Commit(WorkOf(ctx));
+  // Also while a command runs on: the names typed in one visit to the list may be many.
+  KeepRecoveryCopy(ctx);
 }
 
 void MarkWorkSaved(EditorContext& ctx) {
   ctx.SavedStateId = ctx.History.StateId();
+}
+
+void MarkWorkUnsaved(EditorContext& ctx) {
+  // No state is ever given this number.
+  ctx.SavedStateId = UINT64_MAX;
 }
 
 bool WorkUnsaved(const EditorContext& ctx) {

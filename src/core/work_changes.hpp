@@ -16,6 +16,8 @@ void EndChange(EditorContext& ctx);
 
 // The work is now what a file holds: after a save, or a load that read the whole file.
 void MarkWorkSaved(EditorContext& ctx);
+// No file holds the work, whatever it is changed to: recovered work, until it is saved.
+void MarkWorkUnsaved(EditorContext& ctx);
 // The work differs from what was last saved or loaded (or from the start-up mask).
 bool WorkUnsaved(const EditorContext& ctx);
 

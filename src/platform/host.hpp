@@ -27,6 +27,9 @@ class Host {
   // Starts a tone of the given frequency, or stops it.
   virtual void Sound(uint16_t frequency_hz) = 0;
   virtual void NoSound() = 0;
+  // Milliseconds since the host started, on the clock its polls and delays move: the replay's
+  // virtual one, the window's real one. What the program times beyond its delays reads this.
+  virtual uint64_t ElapsedMs() const = 0;
   // Whether the user has asked to close the window. The main loop reads it beside its key test,
   // as a quit event; the host never ends the program itself.
   virtual bool CloseRequested() const = 0;
