@@ -1,4 +1,6 @@
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -6,17 +8,32 @@
 #include <string_view>
 #include <vector>
 
-#include "core/command_line.hpp"
-#include "core/editor.hpp"
-#include "core/program_title.hpp"
-#include "core/recovery_directory.hpp"
+#include "cli/command_line.hpp"
+#include "cli/recovery_directory.hpp"
+#include "commands/program_title.hpp"
+#include "control/editor.hpp"
 #include "platform/devices.hpp"
 #include "platform/machine.hpp"
-#include "platform/replay/replay_recorder.hpp"
+#include "platform/script/recorded_mask.hpp"
+#include "platform/script/replay_recorder.hpp"
 #include "platform/sdl/sdl_host.hpp"
+
+namespace {
+
+// A mask that cannot be read is not named: the editor then shows that it cannot open it.
+std::optional<maskedit::RecordedMask> RecordedStartUpMask(const std::string& mask_file) {
+  if (mask_file.empty()) return std::nullopt;
+  const std::optional<uint32_t> checksum = maskedit::FileChecksum(mask_file);
+  if (!checksum) return std::nullopt;
+  return maskedit::RecordedMask{std::filesystem::path(mask_file).filename().string(), *checksum};
+}
+
+}  // namespace
 
 // The editor in a real window.
 int main(int argc, char** argv) {
+  // A file-size limit then fails a save's write, which the editor reports, instead of ending it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const maskedit::CommandLine line = maskedit::ParseEditorCommandLine(args);
   if (const std::optional<int> exit_code = maskedit::AnswerCommandLine(
@@ -26,12 +43,17 @@ int main(int argc, char** argv) {
   std::ofstream record_out;
   std::optional<maskedit::ReplayRecorder> recorder;
   if (!line.record_file.empty()) {
+    if (!line.force && !maskedit::RecordingMayReplace(line.record_file)) {
+      std::cerr << "maskedit: " << line.record_file
+                << " is not a recording; give --force to replace it\n";
+      return maskedit::kUsageExitCode;
+    }
     record_out.open(line.record_file, std::ios::binary | std::ios::trunc);
     if (!record_out) {
       std::cerr << "maskedit: cannot write " << line.record_file << '\n';
       return maskedit::kUsageExitCode;
     }
-    recorder.emplace(record_out, line.mask_file);
+    recorder.emplace(record_out, RecordedStartUpMask(line.mask_file));
   }
   maskedit::Devices devices;
   maskedit::SdlHost host(devices, std::string(maskedit::kProgramTitle));

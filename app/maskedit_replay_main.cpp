@@ -1,4 +1,6 @@
 // maskedit-replay SCRIPT: runs the editor headless, driven by the script, in the current directory.
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -6,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/command_line.hpp"
-#include "core/editor.hpp"
-#include "core/state_dump.hpp"
+#include "cli/command_line.hpp"
+#include "cli/state_dump.hpp"
+#include "control/editor.hpp"
 #include "platform/machine.hpp"
 #include "platform/replay/replay_host.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/recorded_mask.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace {
 
@@ -20,6 +23,8 @@ constexpr int kBadScriptExitCode = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails a save's write, which the editor reports, instead of ending it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const maskedit::CommandLine line = maskedit::ParseReplayCommandLine(args);
   if (const std::optional<int> exit_code = maskedit::AnswerCommandLine(
@@ -27,7 +32,9 @@ int main(int argc, char** argv) {
     return *exit_code;
   }
   std::ifstream file(line.script_file, std::ios::binary);
-  if (!file) {
+  // A directory opens as a stream that reads nothing, which would play as an empty script.
+  std::error_code status_error;
+  if (!file || std::filesystem::is_directory(line.script_file, status_error)) {
     std::cerr << "maskedit-replay: cannot read " << line.script_file << '\n';
     return kBadScriptExitCode;
   }
@@ -40,6 +47,12 @@ int main(int argc, char** argv) {
     std::cerr << "maskedit-replay: line " << error.Line() << ": " << error.what() << '\n';
     return kBadScriptExitCode;
   }
+  const maskedit::StartUpMask mask =
+      maskedit::FindStartUpMask(script.mask, line.script_file, line.mask_file);
+  if (!mask.error.empty()) {
+    std::cerr << "maskedit-replay: " << mask.error << '\n';
+    return kBadScriptExitCode;
+  }
   maskedit::Devices devices;
   maskedit::ReplayHost host(devices, std::move(script));
   maskedit::Machine machine(host, devices, std::cout);
@@ -48,7 +61,7 @@ int main(int argc, char** argv) {
   recovery.recover = line.recover;
   recovery.program = "maskedit-replay";
   recovery.recover_command = "maskedit-replay --recovery-dir " + line.recovery_dir + " --recover";
-  maskedit::Editor editor(machine, line.mask_file, std::move(recovery));
+  maskedit::Editor editor(machine, mask.file, std::move(recovery));
   host.SetDumper([&editor](std::ostream& out) { maskedit::WriteStateDump(editor.Context(), out); });
   return editor.Run();
 }

@@ -7,9 +7,9 @@
 #include <iostream>
 #include <string>
 
-#include "core/editor_context.hpp"
+#include "commands/mask_files.hpp"
+#include "editor/editor_context.hpp"
 #include "filedialog/directory_listing.hpp"
-#include "files/ppf_file.hpp"
 #include "platform/idle_host.hpp"
 #include "support/current_directory.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "core/editor_context.hpp"
-#include "core/grid_view.hpp"
+#include "editor/editor_context.hpp"
+#include "editor/grid_view.hpp"
 #include "platform/idle_host.hpp"
 #include "relative_cost.hpp"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/editor.hpp"
+#include "control/editor.hpp"
 #include "platform/machine.hpp"
 #include "platform/replay/replay_host.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace maskedit {
 namespace {

@@ -10,6 +10,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux hershey-fonts-data
   xvfb xdotool
+  help2man dpkg-dev lintian file desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils
+  bash-completion
+  # prlimit, for saves that meet a file-size limit; strace, to see what a save asks the system
+  util-linux strace
 )
 
 missing=()

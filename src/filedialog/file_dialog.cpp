@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "core/editor_context.hpp"
-#include "core/file_commands.hpp"
-#include "core/grid_view.hpp"
 #include "filedialog/directory_listing.hpp"
 #include "platform/graphics.hpp"
 #include "platform/palette.hpp"
@@ -45,11 +42,11 @@ class DoubleClickReading {
 
 class FileDialogRun {
  public:
-  FileDialogRun(EditorContext& ctx, uint16_t x, uint16_t y, const std::string& title,
-                DialogResult& result)
-      : ctx_(ctx),
-        ui_(ctx.ui),
-        painter_(ctx.painter),
+  FileDialogRun(Toolkit& ui, uint16_t x, uint16_t y, const std::string& title, DialogResult& result,
+                const FileDialogActions& actions)
+      : ui_(ui),
+        painter_(ui.painter),
+        actions_(actions),
         x_(x),
         y_(y),
         title_(title),
@@ -64,7 +61,6 @@ class FileDialogRun {
     SelectedSlot = 0;
     Build();
     while (result_ == ResultNone) RunPass();
-    ctx_.MouseButtons = 0;
   }
 
  private:
@@ -126,7 +122,7 @@ class FileDialogRun {
       if (y_ + 50 < y && y < y_ + 70) {
         result_ = ResultFirst;
         AnimateButton(X(250), Y(50), "Open");
-        LoadMaskFile(ctx_, listing_.SlotFileNames[SelectedSlot]);
+        actions_.open_file(listing_.SlotFileNames[SelectedSlot]);
       } else if (y_ + 100 < y && y < y_ + 120) {
         result_ = ResultSecond;
         AnimateButton(X(250), Y(100), "Cancel");
@@ -154,7 +150,7 @@ class FileDialogRun {
     ui_.mouse.HideMouse();
     DrawButton(ui_, x, y, ButtonPressed, caption);
     ui_.mouse.ShowMouse();
-    ctx_.console.Delay(kButtonPressMs);
+    ui_.console.Delay(kButtonPressMs);
     ui_.mouse.HideMouse();
     DrawButton(ui_, x, y, ButtonUp, caption);
     ui_.mouse.ShowMouse();
@@ -187,8 +183,8 @@ class FileDialogRun {
     if (PreviousSlot != SelectedSlot) DrawSelectedSlot();
     if (!DoubleClickFollows()) return;
     if (SelectedSlot + 1 < listing_.FirstDirSlot) {
-      LoadMaskFile(ctx_, listing_.SlotFileNames[SelectedSlot]);
-      DrawGrid(ctx_, 1);
+      actions_.open_file(listing_.SlotFileNames[SelectedSlot]);
+      actions_.redraw_under();
     } else {
       DrawPanel(ui_, 250, 200, 400, 300, PanelRaised);
     }
@@ -199,7 +195,7 @@ class FileDialogRun {
   // pressed again.
   bool DoubleClickFollows() {
     const auto sample = [this](uint32_t wait_ms) {
-      ctx_.console.Delay(wait_ms);
+      ui_.console.Delay(wait_ms);
       uint16_t buttons = 0;
       uint16_t x = 0;
       uint16_t y = 0;
@@ -256,9 +252,9 @@ class FileDialogRun {
     ui_.mouse.ShowMouse();
   }
 
-  EditorContext& ctx_;
   Toolkit& ui_;
   Painter& painter_;
+  const FileDialogActions& actions_;
   const uint16_t x_;
   const uint16_t y_;
   const std::string& title_;
@@ -275,9 +271,9 @@ class FileDialogRun {
 
 }  // namespace
 
-void FileDialog(EditorContext& ctx, uint16_t x, uint16_t y, const std::string& title,
-                DialogResult& result) {
-  FileDialogRun(ctx, x, y, title, result).Run();
+void FileDialog(Toolkit& ui, uint16_t x, uint16_t y, const std::string& title, DialogResult& result,
+                const FileDialogActions& actions) {
+  FileDialogRun(ui, x, y, title, result, actions).Run();
 }
 
 }  // namespace maskedit

@@ -72,7 +72,7 @@ std::optional<ObjectNameTable> ParseNamesFile(std::string_view text) {
     if (blank == std::string_view::npos || blank + 1 == line.size()) continue;
     const size_t number = ObjectNumber(line.substr(0, blank));
     if (number == 0) continue;
-    AssignCut(names[number - 1], UnescapedText(line.substr(blank + 1)), kObjectNameCapacity);
+    names[number - 1] = UnescapedText(line.substr(blank + 1)).substr(0, kObjectNameCapacity);
   }
   return names;
 }

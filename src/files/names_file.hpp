@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/mask_model.hpp"
-#include "ui/toolkit.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit {
 

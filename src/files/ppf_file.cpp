@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "files/destination_name.hpp"
-#include "files/ppf_load.hpp"
 #include "files/source_export.hpp"
 #include "platform/file_services.hpp"
-#include "ui/message_box.hpp"
-#include "ui/panels.hpp"
 
 namespace maskedit {
 namespace {
@@ -25,10 +22,6 @@ uint16_t BigEndianAt(const std::vector<uint8_t>& image, size_t offset) {
 // file keeps its counts and loads back with the same cells.
 uint8_t StoredRaster(uint16_t raster) {
   return static_cast<uint8_t>(std::min<uint16_t>(raster, 255));
-}
-
-void ShowWriteFailure(Toolkit& ui) {
-  MessageBox(ui, 250, 200, "Can`t Write File !!!");
 }
 
 }  // namespace
@@ -84,35 +77,20 @@ void CopyPpfCells(const std::vector<uint8_t>& image, const MaskGeometry& geometr
   }
 }
 
-bool SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
-              const std::string& file_name, const std::string& mask_name, FileStructure structure) {
-  const std::vector<uint8_t> image = PpfImage(grid, geometry);
-  if (!WriteFileReplacing(DestinationName(file_name, "DField", ".ppf"), image.data(),
-                          image.size())) {
-    ShowWriteFailure(ui);
-    return false;
+bool WriteMaskFiles(const CellGrid& grid, const MaskGeometry& geometry,
+                    const std::string& file_name, const std::string& mask_name,
+                    FileStructure structure) {
+  const std::string image_name = DestinationName(file_name, "DField", ".ppf");
+  const std::string text_name = DestinationName(file_name, "DispMask", ".pas");
+  // Where both go to one name, the file ends up holding the text; the image written there first
+  // would only destroy the old file should the text then fail.
+  if (structure != StructureText || image_name != text_name) {
+    const std::vector<uint8_t> image = PpfImage(grid, geometry);
+    if (!WriteFileReplacing(image_name, image.data(), image.size())) return false;
   }
   if (structure != StructureText) return true;
   const std::string text = SourceExport(grid, geometry, mask_name);
-  if (!WriteFileReplacing(DestinationName(file_name, "DispMask", ".pas"),
-                          reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
-    ShowWriteFailure(ui);
-    return false;
-  }
-  return true;
-}
-
-bool LoadMask(Toolkit& ui, CellGrid& grid, MaskGeometry& geometry, const std::string& file_name) {
-  const PpfLoad load = ReadPpfFile(file_name);
-  if (load.geometry) geometry = *load.geometry;
-  if (load.status != PpfLoadStatus::kLoaded) {
-    const PpfLoadMessage message = MessageOf(load.status);
-    MessageBox(ui, message.x, message.y, std::string(message.text));
-    return false;
-  }
-  DrawPanel(ui, 200, 200, 400, 250, PanelRaised);
-  CopyPpfCells(load.image, geometry, grid);
-  return true;
+  return WriteFileReplacing(text_name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 }  // namespace maskedit

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/mask_model.hpp"
 #include "files/file_structure.hpp"
-#include "ui/toolkit.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit {
 
@@ -34,14 +33,12 @@ PpfRefusal PpfGeometry(const std::vector<uint8_t>& image, MaskGeometry& geometry
 void CopyPpfCells(const std::vector<uint8_t>& image, const MaskGeometry& geometry, CellGrid& grid);
 
 // Writes the mask as a PPF file named after file_name (defaults "DField" and ".ppf") and, for
-// StructureText, then the source-code export under its own name. Changes nothing in memory; a
-// file that cannot be written is reported with "Can`t Write File !!!" and leaves any old file of
-// that name as it was. True when every file was written.
-bool SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
-              const std::string& file_name, const std::string& mask_name, FileStructure structure);
-
-// Reads the PPF file of that name into geometry and grid, or reports in a message box why not.
-// Shows a blank panel over the screen when it loads; the caller redraws. True when it loaded.
-bool LoadMask(Toolkit& ui, CellGrid& grid, MaskGeometry& geometry, const std::string& file_name);
+// StructureText, then the source-code export under its own name; when both names are one, only
+// the export is written there. Changes nothing in memory. False when a file could not be written
+// (a full disk, a file without its owner's write permission); any old file of that name is then
+// as it was, and after a failed PPF file the export is not tried.
+bool WriteMaskFiles(const CellGrid& grid, const MaskGeometry& geometry,
+                    const std::string& file_name, const std::string& mask_name,
+                    FileStructure structure);
 
 }  // namespace maskedit

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/mask_model.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit {
 

@@ -115,7 +115,7 @@ std::optional<MaskWorkCopy> ParseRecoveryText(std::string_view text) {
       const std::vector<std::string_view> name = Fields(line, 3);
       const auto number = Number(name[1], kObjectNameEntries);
       if (!number || *number == 0 || name[2].empty()) return std::nullopt;
-      AssignCut(work.names[*number - 1], UnescapedText(name[2]), kObjectNameCapacity);
+      work.names[*number - 1] = UnescapedText(name[2]).substr(0, kObjectNameCapacity);
     } else if (item == "row" && fields.size() == 3) {
       if (!ReadRow(fields[1], fields[2], work.cells)) return std::nullopt;
     } else {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/mask_work.hpp"
+#include "model/mask_work.hpp"
 
 namespace maskedit {
 

@@ -6,8 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <thread>
 
 namespace maskedit {
 namespace {
@@ -171,33 +177,181 @@ bool WriteAll(int fd, const uint8_t* data, size_t count) {
   return true;
 }
 
-// A name beside the destination that no listing shows (it begins with a dot) and no other file
-// has; created exclusively, so an existing file is never touched.
-int CreateTemporary(const std::string& name, std::string& temporary) {
-  for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(getpid()), attempt);
-    // Hidden, beside the destination, so that the rename stays within one directory.
-    const size_t slash = name.rfind('/');
-    const size_t base = slash == std::string::npos ? 0 : slash + 1;
-    temporary = name.substr(0, base) + "." + name.substr(base) + suffix;
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// The temporaries being written, where a signal handler can find them: a table of fixed size,
+// since a handler may neither allocate nor lock. This is the one state of the program that is
+// not held in a context, because a handler has none.
+//
+// A slot is free, being changed by the writer that claimed it, holding a published name, or
+// being read by a handler; the writer waits out a handler before it takes its name back.
+enum SlotState : int { kSlotFree, kSlotChanging, kSlotPublished, kSlotReading };
+static_assert(std::atomic<int>::is_always_lock_free);
+
+struct TemporarySlot {
+  std::atomic<int> state{kSlotFree};
+  char name[PATH_MAX];
+};
+
+constexpr size_t kTemporarySlots = 64;
+TemporarySlot temporaries_in_flight[kTemporarySlots];
+
+// Publishes a temporary's name before the file is created, so that no moment exists in which
+// the file is there and no handler would find it. Should the name turn out to be taken, the
+// handler may remove a file of that name: it carries this process's number, so it is either
+// another thread's temporary in flight or a leftover of a dead process with the same number.
+class TemporaryInFlight {
+ public:
+  // Waits for a free slot when every one is taken, so that no temporary goes unpublished.
+  explicit TemporaryInFlight(const std::string& temporary) {
+    for (;;) {
+      for (TemporarySlot& slot : temporaries_in_flight) {
+        int expected = kSlotFree;
+        if (slot.state.compare_exchange_strong(expected, kSlotChanging,
+                                               std::memory_order_acquire)) {
+          std::memcpy(slot.name, temporary.c_str(), temporary.size() + 1);
+          slot.state.store(kSlotPublished, std::memory_order_release);
+          slot_ = &slot;
+          return;
+        }
+      }
+      std::this_thread::yield();
+    }
   }
-  return -1;
+  ~TemporaryInFlight() {
+    int expected = kSlotPublished;
+    while (
+        !slot_->state.compare_exchange_weak(expected, kSlotChanging, std::memory_order_acquire)) {
+      expected = kSlotPublished;
+      std::this_thread::yield();
+    }
+    slot_->state.store(kSlotFree, std::memory_order_release);
+  }
+  TemporaryInFlight(const TemporaryInFlight&) = delete;
+  TemporaryInFlight& operator=(const TemporaryInFlight&) = delete;
+
+ private:
+  TemporarySlot* slot_ = nullptr;
+};
+
+// Temporaries are named ".NAME.PID.ATTEMPT.tmp", beside the destination.
+constexpr unsigned kAttempts = 100;
+
+// The hidden name beside the destination that the attempt'th try of this process uses.
+std::string TemporaryName(const std::string& name, unsigned attempt) {
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(getpid()), attempt);
+  // Hidden, beside the destination, so that the rename stays within one directory.
+  const size_t slash = name.rfind('/');
+  const size_t base = slash == std::string::npos ? 0 : slash + 1;
+  return name.substr(0, base) + "." + name.substr(base) + suffix;
+}
+
+// The directory a name is in, "." when it names none.
+std::string DirectoryOf(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// The value of a field of decimal digits written as printf writes them, without leading zeros,
+// when it is below limit.
+std::optional<unsigned long> DecimalField(std::string_view field, unsigned long limit) {
+  if (field.empty() || field.size() > 10 || (field[0] == '0' && field.size() > 1)) {
+    return std::nullopt;
+  }
+  unsigned long value = 0;
+  for (const char c : field) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned long>(c - '0');
+  }
+  return value < limit ? std::optional(value) : std::nullopt;
+}
+
+// The process that wrote a temporary of that name, or 0 when the name is not exactly one that
+// TemporaryName gives.
+pid_t WriterOfTemporary(std::string_view entry) {
+  if (entry.size() < 5 || entry[0] != '.' || !entry.ends_with(".tmp")) return 0;
+  std::string_view rest = entry.substr(1, entry.size() - 5);
+  const size_t attempt_dot = rest.rfind('.');
+  if (attempt_dot == std::string_view::npos) return 0;
+  if (!DecimalField(rest.substr(attempt_dot + 1), kAttempts)) return 0;
+  rest = rest.substr(0, attempt_dot);
+  const size_t pid_dot = rest.rfind('.');
+  // A destination's name is never empty.
+  if (pid_dot == std::string_view::npos || pid_dot == 0) return 0;
+  const std::optional<unsigned long> pid = DecimalField(rest.substr(pid_dot + 1), INT_MAX);
+  return pid ? static_cast<pid_t>(*pid) : 0;
+}
+
+// Removes the temporaries that processes which have ended left in the directory, killed in the
+// middle of a save. Only regular files named exactly as ours go, and only when no process of
+// their number runs (one of another user's counts as running).
+void RemoveDeadTemporaries(const std::string& dir) {
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return;
+  const int dir_fd = dirfd(listing);
+  while (const dirent* entry = readdir(listing)) {
+    const pid_t writer = WriterOfTemporary(entry->d_name);
+    if (writer == 0 || kill(writer, 0) == 0 || errno != ESRCH) continue;
+    struct stat info {};
+    if (fstatat(dir_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+      unlinkat(dir_fd, entry->d_name, 0);
+    }
+  }
+  closedir(listing);
+}
+
+// Flushes a directory's entries, so that a rename in it survives a power cut. A file system
+// that cannot flush a directory says so with EINVAL, and there is nothing more to do.
+bool FlushDirectory(const std::string& dir) {
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = fsync(fd) == 0 || errno == EINVAL;
+  close(fd);
+  return flushed;
 }
 
 }  // namespace
 
+void RemoveTemporariesInFlight() {
+  for (TemporarySlot& slot : temporaries_in_flight) {
+    int expected = kSlotPublished;
+    if (slot.state.compare_exchange_strong(expected, kSlotReading, std::memory_order_acquire)) {
+      unlink(slot.name);
+      slot.state.store(kSlotPublished, std::memory_order_release);
+    }
+  }
+}
+
 bool WriteFileReplacing(const std::string& name, const uint8_t* data, size_t count) {
   if (name.empty()) return false;
-  std::string temporary;
-  const int fd = CreateTemporary(name, temporary);
-  if (fd < 0) return false;
-  bool written = WriteAll(fd, data, count) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (written && rename(temporary.c_str(), name.c_str()) == 0) return true;
-  unlink(temporary.c_str());
+  const std::string dir = DirectoryOf(name);
+  RemoveDeadTemporaries(dir);
+  // A symbolic link of that name is replaced itself and lends nothing: its target stays alone.
+  struct stat old {};
+  const bool replacing = lstat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // A file its owner may not write is one the user wants left alone, by the superuser too.
+  if (replacing && (old.st_mode & S_IWUSR) == 0) return false;
+  // The old file's permissions from the start, so that nobody may read the new data who could
+  // not read the old; the umask still applies.
+  const mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
+  // Created exclusively under a name no other file has, so an existing file is never touched.
+  for (unsigned attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string temporary = TemporaryName(name, attempt);
+    if (temporary.size() >= PATH_MAX) return false;
+    const TemporaryInFlight in_flight(temporary);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return false;
+    // Only the superuser may give a file away; anyone else's new file stays their own.
+    bool written = !replacing || fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM;
+    written = written && WriteAll(fd, data, count) && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (!written || rename(temporary.c_str(), name.c_str()) != 0) {
+      unlink(temporary.c_str());
+      return false;
+    }
+    return FlushDirectory(dir);
+  }
   return false;
 }
 

@@ -75,9 +75,20 @@ class InputFile {
   uint64_t size_bytes_ = 0;
 };
 
-// Creates or replaces a file of the current directory with data. The data goes to a temporary
-// file beside it first, which replaces the destination only once all of it is written and flushed:
-// on any failure the old file stays as it was and no temporary file is left. False on failure.
+// Creates or replaces a file with data. The data goes to a hidden temporary file beside it first
+// (".NAME.PID.ATTEMPT.tmp"), which replaces the destination only once all of it is written and
+// flushed; the directory is flushed after the rename, so that a completed save survives a power
+// cut. On any failure the old file stays as it was and no temporary file is left. The new file
+// keeps the old one's permissions (within the umask) and, where the process may, its owner; a
+// symbolic link of that name is replaced by the file and its target left alone. A file without
+// its owner's write permission is refused. Temporaries left in the directory by processes that
+// ended in the middle of a save are removed first. False on failure.
 bool WriteFileReplacing(const std::string& name, const uint8_t* data, size_t count);
+
+// Removes every temporary file that a WriteFileReplacing of this process, on any thread, has
+// created and not yet renamed or removed. Async-signal-safe: made for a handler of a signal that
+// ends the process. A temporary whose creation races with the handler on another thread may
+// still be left; the next save into its directory removes it as a dead process's.
+void RemoveTemporariesInFlight();
 
 }  // namespace maskedit

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/mask_model.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit::tool {
 

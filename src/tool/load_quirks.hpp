@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/mask_model.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit::tool {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/mask_model.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit::tool {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <sstream>
 
-#include "core/editor_context.hpp"
-#include "core/grid_view.hpp"
-#include "core/true_view.hpp"
+#include "editor/editor_context.hpp"
+#include "editor/grid_view.hpp"
+#include "editor/true_view.hpp"
 #include "platform/idle_host.hpp"
-#include "platform/replay/png_shot.hpp"
+#include "platform/png/png_shot.hpp"
 
 namespace maskedit::tool {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/mask_model.hpp"
 #include "files/ppf_load.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit::tool {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/new_mask_checks.hpp"
+#include "model/new_mask_checks.hpp"
 
 namespace maskedit::tool {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/mask_model.hpp"
 #include "files/ppf_file.hpp"
+#include "model/mask_model.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/replay/replay_recorder.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_recorder.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace {
 

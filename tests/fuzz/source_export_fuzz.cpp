@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/mask_model.hpp"
 #include "files/ppf_file.hpp"
 #include "files/source_export.hpp"
+#include "model/mask_model.hpp"
 
 namespace {
 

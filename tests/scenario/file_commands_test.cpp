@@ -1,6 +1,8 @@
 // Save as, Save and their shortcut keys: the dialogs, the files they leave and what is
 // remembered between saves.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -100,6 +102,24 @@ TEST_P(SaveTest, AfterEditNewMaskAsksAgain) {
   EXPECT_EQ(dump.dest_file_name, "a");
 }
 
+// A confirmed empty file name writes DField.ppf but leaves no name to save to again: Save asks.
+TEST_P(SaveTest, AfterAConfirmedEmptyFileNameAsksAgain) {
+  const ReplayRun run = RunReplay(SaveAsPpf("") + NumberBlock({2, 2}, {4, 4}) + GetParam().script +
+                                  "shot asked.png\n" + ClickAt(kCancelButtonX, kQuestionButtonY) +
+                                  "dump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const Screen asked = ReadShot(run.File("asked.png"));
+  ExpectScreensEqual(
+      asked,
+      ExpectedScreen(asked)
+          .QuestionBox(200, 250, "Select Dest. File Structure", "Text", "PPF", "Cancel")
+          .Shown(),
+      "asked");
+  EXPECT_EQ(ReadBytes(run.File("DField.ppf")), StartUpPpf({}));
+  EXPECT_EQ(DirectoryNames(run.dir),
+            (std::vector<std::string>{"DField.ppf", "asked.png", "state.txt"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, SaveTest, ::testing::ValuesIn(kSaveWays),
                          [](const ::testing::TestParamInfo<SaveWay>& param) {
                            return std::string(param.param.name);
@@ -147,16 +167,18 @@ TEST_P(SaveAsNameTest, LeavesTheFilesItsNameGives) {
             (std::vector<std::string>{"run", "script.txt", "stderr.txt", "stdout.txt"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, SaveAsNameTest,
-                         ::testing::Values(NameCase{"Plain", "Mask", {"Mask.ppf"}},
-                                           NameCase{"Empty", "", {"DField.ppf"}},
-                                           NameCase{"OwnExtension", "mask.dat", {"mask.dat"}},
-                                           NameCase{"Long", "LONGFILENAME", {"LONGFILE.ppf"}},
-                                           NameCase{"Parent", "../x", {"x.ppf"}},
-                                           NameCase{"Blanks", "a b c", {"a b c.ppf"}}),
-                         [](const ::testing::TestParamInfo<NameCase>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveAsNameTest,
+    ::testing::Values(NameCase{"Plain", "Mask", {"Mask.ppf"}},
+                      NameCase{"Empty", "", {"DField.ppf"}},
+                      NameCase{"OwnExtension", "mask.dat", {"mask.dat"}},
+                      NameCase{"Long", "LONGFILENAME", {"LONGFILE.ppf"}},
+                      // Split before it is cut: the extension stays.
+                      NameCase{"LongWithExtension", "mymaskfile.ppf", {"mymaskfi.ppf"}},
+                      NameCase{"AsLongAsTheBoxHolds", "abcdefghijklm.ppfxyz", {"abcdefgh.ppf"}},
+                      NameCase{"Parent", "../x", {"x.ppf"}},
+                      NameCase{"Blanks", "a b c", {"a b c.ppf"}}),
+    [](const ::testing::TestParamInfo<NameCase>& param) { return std::string(param.param.name); });
 
 // The text structure writes the PPF image first and then the text, under names that may
 // coincide. The start-up mask has more than 500 cells, so the warning comes first.
@@ -275,6 +297,128 @@ TEST(FailedSaveTest, ReportsAndKeepsWhatWasThere) {
     std::sort(files.begin(), files.end());
     EXPECT_EQ(DirectoryNames(run.dir), files);
     EXPECT_TRUE(HoldsOnly(ReadStateDump(run.File("state.txt")), {kFirst, kSecond}));
+    fs::remove_all(run.dir);
+  }
+}
+
+// Edit New Mask with rasters of 1: an empty mask of columns by rows cells.
+std::string NewMask(int columns, int rows) {
+  return ChooseMenuItem(kEditNewMaskItem) + "type 1\nkey Enter\nwait 200\ntype 1\nkey Enter\n" +
+         "wait 200\ntype " + std::to_string(columns) + "\nkey Enter\nwait 200\ntype " +
+         std::to_string(rows) + "\nkey Enter\nwait 200\n";
+}
+
+// The hidden temporaries a save leaves when it goes wrong, ".NAME.PID.N.tmp".
+std::vector<std::string> Temporaries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const std::string& name : DirectoryNames(dir)) {
+    if (name.starts_with(".") && name.ends_with(".tmp")) names.push_back(name);
+  }
+  return names;
+}
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A save replaces a file keeping its permissions, and clears what a save killed part-way left
+// in the directory, but no file that only looks like it.
+TEST(SaveAsTest, KeepsThePermissionsAndRemovesADeadSavesTemporary) {
+  const std::string leftover = ".Mask.ppf." + std::to_string(EndedProcess()) + ".0.tmp";
+  WriteTextFile(RunDirectory() / "Mask.ppf", "old");
+  fs::permissions(RunDirectory() / "Mask.ppf", fs::perms::owner_read | fs::perms::owner_write);
+  WriteTextFile(RunDirectory() / leftover, "left by a killed save");
+  WriteTextFile(RunDirectory() / ".Mask.ppf.tmp", "the user's");
+  const ReplayRun run = RunReplay(SaveAsPpf("Mask.ppf"));
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(ReadBytes(run.File("Mask.ppf")), StartUpPpf({}));
+  EXPECT_EQ(fs::status(run.File("Mask.ppf")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(DirectoryNames(run.dir), (std::vector<std::string>{".Mask.ppf.tmp", "Mask.ppf"}));
+}
+
+// A symbolic link of the destination's name is replaced by the file; what it points to, here
+// outside the current directory, is left alone.
+TEST(SaveAsTest, ReplacesASymbolicLinkAndLeavesItsTarget) {
+  WriteTextFile(TestDirectory() / "outside.ppf", "outside");
+  fs::create_symlink("../outside.ppf", RunDirectory() / "Mask.ppf");
+  const ReplayRun run = RunReplay(SaveAsPpf("Mask.ppf"));
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_FALSE(fs::is_symlink(run.File("Mask.ppf")));
+  EXPECT_EQ(ReadBytes(run.File("Mask.ppf")), StartUpPpf({}));
+  EXPECT_EQ(ReadTextFile(TestDirectory() / "outside.ppf"), "outside");
+}
+
+// A file the user made read-only is refused and left as it was, although the superuser that
+// runs the tests could write it.
+TEST(FailedSaveTest, RefusesAReadOnlyFile) {
+  WriteTextFile(RunDirectory() / "Mask.ppf", "old");
+  const fs::perms read_only =
+      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(RunDirectory() / "Mask.ppf", read_only);
+  const ReplayRun run = RunReplay(SaveAsPpf("Mask.ppf") + "wait 400\nshot failed.png\n" +
+                                  CloseMessageBox(250, 200) + "wait 100\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  const Screen failed = ReadShot(run.File("failed.png"));
+  ExpectScreensEqual(failed,
+                     ExpectedScreen(failed).MessageBox(250, 200, "Can`t Write File !!!").Shown(),
+                     "failed");
+  EXPECT_EQ(ReadTextFile(run.File("Mask.ppf")), "old");
+  EXPECT_EQ(fs::status(run.File("Mask.ppf")).permissions(), read_only);
+  EXPECT_EQ(DirectoryNames(run.dir), (std::vector<std::string>{"Mask.ppf", "failed.png"}));
+}
+
+// A save whose write fails part-way, here at a file-size limit as on a full disk, is reported;
+// the file it was to replace keeps its old bytes and no temporary is left. The mask of 100 by 100
+// cells makes a PPF file of 10 014 bytes and a text export of about 20 000; the shot of the
+// message must still fit under the limit.
+TEST(FailedSaveTest, AWriteFailingPartWayKeepsTheOldFile) {
+  struct Case {
+    const char* name;
+    std::string save;
+    uint64_t limit;
+    // The old files, kept as they were, and the files the save writes anew.
+    std::vector<std::string> kept;
+    std::vector<std::string> written;
+  };
+  for (const Case& c : {
+           Case{"Ppf", SaveAsPpf("Mask.ppf"), 8000, {"Mask.ppf"}, {}},
+           // The PPF image is written whole; the text after it fails.
+           Case{"Text", SaveAsText("M", "x", true), 15000, {"x.pas"}, {"x.ppf"}},
+           // Both go to one name: the text alone is written there, so the old file stays whole.
+           Case{"TextOverItsOwnName",
+                SaveAsText("M", "TextMask.pas", true),
+                15000,
+                {"TextMask.pas"},
+                {}},
+       }) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : c.kept) WriteTextFile(RunDirectory() / name, "old " + name);
+    const ReplayRun run =
+        RunReplayWithFileSizeLimit(NewMask(100, 100) + c.save + "wait 400\nshot failed.png\n" +
+                                       CloseMessageBox(250, 200) + "wait 100\n",
+                                   c.limit);
+    EXPECT_EQ(run.exit_code, 3) << run.err;
+    const Screen failed = ReadShot(run.File("failed.png"));
+    ExpectScreensEqual(failed,
+                       ExpectedScreen(failed).MessageBox(250, 200, "Can`t Write File !!!").Shown(),
+                       std::string(c.name) + "_failed");
+    for (const std::string& name : c.kept) {
+      EXPECT_EQ(ReadTextFile(run.File(name)), "old " + name);
+    }
+    for (const std::string& name : c.written) {
+      EXPECT_EQ(ReadBytes(run.File(name)).size(), 10014u) << name;
+    }
+    EXPECT_EQ(Temporaries(run.dir), std::vector<std::string>{});
+    std::vector<std::string> files = c.kept;
+    files.insert(files.end(), c.written.begin(), c.written.end());
+    files.push_back("failed.png");
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(DirectoryNames(run.dir), files);
     fs::remove_all(run.dir);
   }
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/program_title.hpp"
+#include "commands/program_title.hpp"
 #include "support/editing_script.hpp"
 #include "support/expected_screen.hpp"
 #include "support/param_name.hpp"

@@ -3,20 +3,26 @@
 // end the editor once it has closed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/palette.hpp"
 #include "support/editing_script.hpp"
 #include "support/expected_cells.hpp"
+#include "support/expected_file_dialog.hpp"
 #include "support/expected_screen.hpp"
+#include "support/file_script.hpp"
+#include "support/object_script.hpp"
 #include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
 #include "support/shot_file.hpp"
 #include "support/state_dump_file.hpp"
+#include "support/test_directory.hpp"
 
 namespace maskedit::test {
 namespace {
@@ -258,6 +264,250 @@ TEST(PressOnceTest, AFreshPressRightAfterADialogStartsADragAtOnce) {
             std::vector<int>({6, 6, 9, 9}));
   EXPECT_TRUE(dump.part_selected);
 }
+
+// A press made where the window it opens has a button, held as a person holds it: the window has
+// taken over before the press ends, so the press must not act there.
+struct OpeningPress {
+  const char* name;
+  // From start-up to the place where the press is made.
+  std::string before;
+  int x;
+  int y;
+  std::vector<int> holds_ms;
+  // The window the press opened, as it must show once the press is over.
+  std::function<Screen(const Screen& shot)> opened;
+  // After a fresh click at (x, y).
+  std::string after_fresh_click;
+  // That the fresh click acted: checks on the run after after_fresh_click.
+  std::function<void(const ReplayRun& run)> acted;
+};
+
+// A press held hold_ms, then long enough for a message box's beep to have ended.
+std::string HeldPress(int x, int y, int hold_ms) {
+  return Move(x, y) + "down left\nwait " + std::to_string(hold_ms) + "\nup left\nwait 700\n";
+}
+
+Screen Grid(int pointer_x, int pointer_y) {
+  return Screen().GridLines(63, 46, 10, 10).Pointer(pointer_x, pointer_y);
+}
+
+// The input box's cursor underline blinks; whichever of its two colours the shot caught.
+uint8_t UnderlineColour(const Screen& shot, int box_x, int box_y) {
+  const uint8_t colour = shot.At(box_x + 30, box_y + 38);
+  EXPECT_TRUE(colour == kBlack || colour == kLightGrey) << int{colour};
+  return colour;
+}
+
+// The structure question of Save as at (200, 250) over the menu at (menu_x, menu_y).
+ExpectedScreen& StructureQuestion(ExpectedScreen& expected, int menu_x, int menu_y) {
+  return expected.GridLines(63, 46, 10, 10)
+      .Menu(menu_x, menu_y, 205)
+      .QuestionBox(200, 250, "Select Dest. File Structure", "Text", "PPF", "Cancel");
+}
+
+// PPF's file name box, which opens at the menu's origin + (10, 100).
+Screen FileNameBox(const Screen& shot, int menu_x, int menu_y, int pointer_x, int pointer_y) {
+  ExpectedScreen expected;
+  const int box_x = menu_x + 10;
+  const int box_y = menu_y + 100;
+  return StructureQuestion(expected, menu_x, menu_y)
+      .NumberBox(box_x, box_y, 20, "Set Name Of Dest. File", "Mask.ppf")
+      .Cursor(box_x, box_y, 1, UnderlineColour(shot, box_x, box_y))
+      .Shown()
+      .Pointer(pointer_x, pointer_y);
+}
+
+OpeningPress StructureButton(const char* name, int menu_x, int button_x,
+                             std::function<Screen(const Screen& shot)> answered) {
+  return {
+      name,
+      OpenMenuAt(menu_x, 85),
+      button_x,
+      kQuestionButtonY,
+      {100, 200, 400},
+      [menu_x, button_x](const Screen&) {
+        ExpectedScreen expected;
+        return StructureQuestion(expected, menu_x, 85).Shown().Pointer(button_x, kQuestionButtonY);
+      },
+      "shot acted.png\n",
+      [answered](const ReplayRun& run) {
+        const Screen shot = ReadShot(run.File("acted.png"));
+        ExpectScreensEqual(shot, answered(shot), "acted");
+      }};
+}
+
+// a.ppf, 2 by 2 cells of 10, and b.ppf, 3 by 3: which one loaded shows in the geometry.
+const std::vector<uint8_t> kFileA =
+    ExpectedPpf({'P', 'P', 'F', '*', 0, 20, 0, 20, 10, 10, 0, 2, 0, 2}, 2, 2, {});
+const std::vector<uint8_t> kFileB =
+    ExpectedPpf({'P', 'P', 'F', '*', 0, 30, 0, 30, 10, 10, 0, 3, 0, 3}, 3, 3, {});
+
+void ExpectSizes(const StateDump& dump, int size_x, int size_y) {
+  EXPECT_EQ(dump.geometry.MaskSizeX, size_x);
+  EXPECT_EQ(dump.geometry.MaskSizeY, size_y);
+}
+
+Screen FileDialogOver(const Screen& shot, int pointer_x, int pointer_y, bool hovering_b) {
+  ExpectedScreen expected(shot);
+  ExpectFileDialog(expected, 200, 250, "Choose File To Open", ".ppf", {"a.ppf", "b.ppf"}, 0, 105);
+  if (hovering_b) {
+    ExpectSlot(expected, 200, 250, 1, SlotLook::kHover, "b.ppf");
+    ExpectSlot(expected, 200, 250, 0, SlotLook::kSelected, "a.ppf");
+  }
+  return expected.Shown().Pointer(pointer_x, pointer_y);
+}
+
+// The true-size view of the empty start-up mask: its green lines from (5, 10) to (635, 470).
+Screen EmptyTrueView(int pointer_x, int pointer_y) {
+  Screen view;
+  for (int x = 5; x <= 635; x += 10) view.Fill(x, 10, x, 470, kGreen);
+  for (int y = 10; y <= 470; y += 10) view.Fill(5, y, 635, y, kGreen);
+  return view.Pointer(pointer_x, pointer_y);
+}
+
+const std::vector<OpeningPress>& OpeningPresses() {
+  static const std::vector<OpeningPress> presses{
+      // Object Number with nothing selected, in the menu at (345, 150): "Error: Part not
+      // Selected" at (250, 200) has its Ok under the item. The beep hides shorter presses from
+      // the box, so one is held past it.
+      {"MessageBoxOk",
+       OpenMenuAt(345, 150),
+       395,
+       265,
+       {100, 200, 400, 800},
+       [](const Screen&) {
+         return ExpectedScreen()
+             .GridLines(63, 46, 10, 10)
+             .Menu(345, 150, 110)
+             .MessageBox(250, 200, "Error: Part not Selected")
+             .Shown()
+             .Pointer(395, 265);
+       },
+       "shot acted.png\n",
+       [](const ReplayRun& run) {
+         ExpectScreensEqual(ReadShot(run.File("acted.png")), Grid(395, 265), "acted");
+       }},
+      // Save as in the menu at (200, 85) or (300, 85) lies over the structure question's buttons.
+      StructureButton("QuestionText", 200, kTextButtonX,
+                      [](const Screen&) {
+                        return ExpectedScreen()
+                            .GridLines(63, 46, 10, 10)
+                            .Menu(200, 85, 205)
+                            .MessageBox(200, 250, "You`re MAD,CRAZY and so on...")
+                            .Shown()
+                            .Pointer(kTextButtonX, kQuestionButtonY);
+                      }),
+      StructureButton("QuestionPpf", 200, kPpfButtonX,
+                      [](const Screen& shot) {
+                        return FileNameBox(shot, 200, 85, kPpfButtonX, kQuestionButtonY);
+                      }),
+      StructureButton("QuestionCancel", 300, kCancelButtonX,
+                      [](const Screen&) { return Grid(kCancelButtonX, kQuestionButtonY); }),
+      // With the menu at (250, 135) the file name box that PPF opens has its Ok under PPF; at
+      // (200, 135) its Cancel.
+      {"InputBoxOk",
+       OpenMenuAt(250, 135) + ClickAt(300, 135 + kSaveAsItem),
+       kPpfButtonX,
+       kQuestionButtonY,
+       {100, 200, 400},
+       [](const Screen& shot) {
+         return FileNameBox(shot, 250, 135, kPpfButtonX, kQuestionButtonY);
+       },
+       "wait 300\n",
+       [](const ReplayRun& run) {
+         EXPECT_TRUE(std::filesystem::exists(run.File("Mask.ppf")));
+         EXPECT_EQ(ReadStateDump(run.File("acted.txt")).dest_structure, StructurePpf);
+       }},
+      {"InputBoxCancel",
+       OpenMenuAt(200, 135) + ClickAt(250, 135 + kSaveAsItem),
+       kPpfButtonX,
+       kQuestionButtonY,
+       {100, 200, 400},
+       [](const Screen& shot) {
+         return FileNameBox(shot, 200, 135, kPpfButtonX, kQuestionButtonY);
+       },
+       "shot acted.png\n",
+       [](const ReplayRun& run) {
+         ExpectScreensEqual(ReadShot(run.File("acted.png")), Grid(kPpfButtonX, kQuestionButtonY),
+                            "acted");
+         EXPECT_FALSE(std::filesystem::exists(run.File("Mask.ppf")));
+       }},
+      // Load in the menu at (400, 80), (400, 130) or (200, 60) lies over the file dialog's Open,
+      // its Cancel, or its second slot.
+      {"FileDialogOpen",
+       OpenMenuAt(400, 80),
+       470,
+       310,
+       {100, 200, 400},
+       [](const Screen& shot) { return FileDialogOver(shot, 470, 310, false); },
+       "wait 300\n",
+       [](const ReplayRun& run) { ExpectSizes(ReadStateDump(run.File("acted.txt")), 20, 20); }},
+      {"FileDialogCancel",
+       OpenMenuAt(400, 130),
+       470,
+       360,
+       {100, 200, 400},
+       [](const Screen& shot) { return FileDialogOver(shot, 470, 360, false); },
+       "shot acted.png\n",
+       [](const ReplayRun& run) {
+         ExpectScreensEqual(ReadShot(run.File("acted.png")), Grid(470, 360), "acted");
+       }},
+      {"FileDialogSlot",
+       OpenMenuAt(200, 60),
+       SlotPointerX(200, 1),
+       SlotPointerY(250, 1),
+       {100, 200, 400},
+       [](const Screen& shot) {
+         return FileDialogOver(shot, SlotPointerX(200, 1), SlotPointerY(250, 1), true);
+       },
+       // Moved first: a list pass that read the pointer on the slot would take a press made as
+       // the pointer jumps to Open.
+       Move(470, 310) + ClickAt(470, 310),
+       [](const ReplayRun& run) { ExpectSizes(ReadStateDump(run.File("acted.txt")), 30, 30); }},
+      // True View's notice takes two seconds; a press held past it does not end the view.
+      {"TrueViewWait",
+       OpenMenuAt(kMenuX, kMenuY),
+       kMenuX + 50,
+       kMenuY + kTrueViewItem,
+       {2500},
+       [](const Screen&) { return EmptyTrueView(kMenuX + 50, kMenuY + kTrueViewItem); },
+       "shot acted.png\n",
+       [](const ReplayRun& run) {
+         ExpectScreensEqual(ReadShot(run.File("acted.png")),
+                            Grid(kMenuX + 50, kMenuY + kTrueViewItem), "acted");
+       }},
+  };
+  return presses;
+}
+
+class OpeningPressTest : public ::testing::TestWithParam<size_t> {};
+
+// Held, the press changes nothing (the state dumped before it and after it are the same) and the
+// window stays open; a fresh click then acts.
+TEST_P(OpeningPressTest, IsNotTakenByTheWindowItOpened) {
+  const OpeningPress& press = OpeningPresses()[GetParam()];
+  for (const int hold_ms : press.holds_ms) {
+    SCOPED_TRACE("held " + std::to_string(hold_ms) + " ms");
+    std::filesystem::remove_all(RunDirectory());
+    WriteTextFile(RunDirectory() / "a.ppf", std::string(kFileA.begin(), kFileA.end()));
+    WriteTextFile(RunDirectory() / "b.ppf", std::string(kFileB.begin(), kFileB.end()));
+    const ReplayRun run =
+        RunReplay(press.before + "dump before.txt\n" + HeldPress(press.x, press.y, hold_ms) +
+                  "shot opened.png\ndump opened.txt\n" + HeldPress(press.x, press.y, 100) +
+                  press.after_fresh_click + "dump acted.txt\n");
+    EXPECT_EQ(run.exit_code, 3) << run.err;
+    EXPECT_EQ(ReadTextFile(run.File("opened.txt")), ReadTextFile(run.File("before.txt")));
+    const Screen opened = ReadShot(run.File("opened.png"));
+    ExpectScreensEqual(opened, press.opened(opened), "opened");
+    press.acted(run);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OpeningPressTest,
+                         ::testing::Range<size_t>(0, OpeningPresses().size()),
+                         [](const ::testing::TestParamInfo<size_t>& param) {
+                           return std::string(OpeningPresses()[param.param].name);
+                         });
 
 struct KeyCase {
   const char* name;

@@ -56,6 +56,30 @@ TEST_P(ShowObjectTest, PaintsThatObjectsCellsYellowUntilAClick) {
   EXPECT_EQ(dump.names.size(), 3u);
 }
 
+// The middle button, or the left and the right together, is no click: the highlight stays
+// until a left click.
+TEST(ShowObjectOtherButtonsTest, LeaveTheHighlight) {
+  const ReplayRun run = RunReplay(
+      NumberBlock({1, 1}, {3, 3}) + NumberBlock({5, 1}, {7, 3}) + NumberBlock({1, 5}, {2, 6}) +
+      ChooseMenuItem(kShowObjectItem) + PressLeftAt(kRow2X, kRow2Y, 150) +
+      "click middle 300 300\nwait 300\nshot middle.png\nmove 310 300\nwait 100\n"
+      "down left\ndown right\nwait 100\nup left\nup right\nwait 300\nshot both.png\n" +
+      "click left 300 300\nwait 300\nshot ended.png\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  ExpectedScreen highlighted;
+  highlighted.GridLines(63, 46, 10, 10).ObjectCells(kObjects);
+  for (int row = 1; row <= 2; ++row) {
+    for (int column = 5; column <= 6; ++column) highlighted.Cell(column, row, kYellow);
+  }
+  const Screen shown = highlighted.Shown();
+  ExpectScreensEqual(ReadShot(run.File("middle.png")), Screen(shown).Pointer(300, 300), "middle");
+  ExpectScreensEqual(ReadShot(run.File("both.png")), Screen(shown).Pointer(310, 300), "both");
+  ExpectScreensEqual(
+      ReadShot(run.File("ended.png")),
+      ExpectedScreen().GridLines(63, 46, 10, 10).ObjectCells(kObjects).Shown().Pointer(300, 300),
+      "ended");
+}
+
 INSTANTIATE_TEST_SUITE_P(Buttons, ShowObjectTest, ::testing::Values("left", "right"),
                          [](const ::testing::TestParamInfo<const char*>& button) {
                            return std::string(button.param);

@@ -44,6 +44,8 @@ TEST(StartUpFileTest, IsLoadedAndDrawn) {
 struct RefusedFile {
   const char* name;
   std::string content;
+  // The message box's left edge.
+  int box_x = 250;
 };
 
 class StartUpFileRefusedTest : public ::testing::TestWithParam<RefusedFile> {};
@@ -52,13 +54,15 @@ class StartUpFileRefusedTest : public ::testing::TestWithParam<RefusedFile> {};
 TEST_P(StartUpFileRefusedTest, ShowsTheMessageAndLeavesTheStartUpMask) {
   const RefusedFile& file = GetParam();
   if (!file.content.empty()) WriteTextFile(RunDirectory() / "bad.ppf", file.content);
-  const ReplayRun run = RunReplay(
-      "wait 1000\nshot message.png\nclick left 395 265\nwait 300\nshot closed.png\n"
-      "dump state.txt\n",
-      {"bad.ppf"});
+  const ReplayRun run =
+      RunReplay("wait 1000\nshot message.png\nclick left " + std::to_string(file.box_x + 145) +
+                    " 265\nwait 300\nshot closed.png\ndump state.txt\n",
+                {"bad.ppf"});
   EXPECT_EQ(run.exit_code, 3) << run.err;
-  EXPECT_EQ(ReadShot(run.File("message.png")).At(545, 285), kLightGrey);
-  EXPECT_EQ(ReadShot(run.File("closed.png")).At(545, 285), kBlack);
+  // A point of the box's face that no text covers, over a grid line's gap.
+  const int face_x = file.box_x + 295;
+  EXPECT_EQ(ReadShot(run.File("message.png")).At(face_x, 285), kLightGrey);
+  EXPECT_EQ(ReadShot(run.File("closed.png")).At(face_x, 285), kBlack);
   const StateDump dump = ReadStateDump(run.File("state.txt"));
   EXPECT_EQ(dump.geometry.MaskSizeX, 630);
   EXPECT_EQ(dump.geometry.MaskSizeY, 460);
@@ -73,8 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedFile{"Missing", ""},
                       // Load would reset the geometry to a Y size of 470 here.
                       RefusedFile{"ZeroRaster", std::string("PPF*\x00\x1e\x00\x14\x00\x0a", 10)},
+                      RefusedFile{"ZeroRasterY", std::string("PPF*\x00\x1e\x00\x14\x0a\x00", 10)},
                       RefusedFile{"SizesOverflow",
-                                  std::string("PPF*\x00\x1e\x00\x14\x01\x01\x01\x2d\x00\x01", 14)}),
+                                  std::string("PPF*\x00\x1e\x00\x14\x01\x01\x01\x2d\x00\x01", 14)},
+                      RefusedFile{"ZeroRows",
+                                  std::string("PPF*\x00\x1e\x00\x14\x0a\x0a\x00\x03\x00\x00", 14)},
+                      // 299 columns of 255 pixels: a size beyond 16 bits.
+                      RefusedFile{"SizeBeyond16Bits",
+                                  std::string("PPF*\x00\x1e\x00\x14\xff\x01\x01\x2b\x00\x01", 14)},
+                      RefusedFile{"TooLarge", std::string(65535, '\x0a'), 300}),
     ParamName<RefusedFile>);
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_title.hpp"
+#include "commands/program_title.hpp"
 #include "support/replay_run.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <set>
 
-#include "core/mask_model.hpp"
+#include "model/mask_model.hpp"
 #include "support/replay_run.hpp"
 #include "support/state_dump_file.hpp"
 #include "support/test_directory.hpp"

@@ -1,6 +1,6 @@
 #include "support/expected_cells.hpp"
 
-#include "core/mask_model.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit::test {
 

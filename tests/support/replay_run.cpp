@@ -26,19 +26,44 @@ ReplayProcess RunReplayProcess(const std::filesystem::path& script_path,
   return ReplayProcess{end.exit_code, end.hung};
 }
 
-ReplayRun RunReplay(std::string_view script, const std::vector<std::string>& extra_args) {
+namespace {
+
+// Runs the script in RunDirectory() through start, which runs maskedit-replay on the script
+// file with its console streams into the two files and returns its exit code.
+template <typename Start>
+ReplayRun RunReplayThrough(std::string_view script, Start start) {
   ReplayRun run;
   run.dir = RunDirectory();
   const std::filesystem::path script_path = TestDirectory() / "script.txt";
   const std::filesystem::path out_path = TestDirectory() / "stdout.txt";
   const std::filesystem::path err_path = TestDirectory() / "stderr.txt";
   WriteTextFile(script_path, script);
-  run.exit_code =
-      RunReplayProcess(script_path, run.dir, out_path, err_path, std::chrono::hours(1), extra_args)
-          .exit_code;
+  run.exit_code = start(script_path, run.dir, out_path, err_path);
   run.out = ReadTextFile(out_path);
   run.err = ReadTextFile(err_path);
   return run;
+}
+
+}  // namespace
+
+ReplayRun RunReplay(std::string_view script, const std::vector<std::string>& extra_args) {
+  return RunReplayThrough(script, [&extra_args](const auto& script_path, const auto& run_dir,
+                                                const auto& out_path, const auto& err_path) {
+    return RunReplayProcess(script_path, run_dir, out_path, err_path, std::chrono::hours(1),
+                            extra_args)
+        .exit_code;
+  });
+}
+
+ReplayRun RunReplayWithFileSizeLimit(std::string_view script, uint64_t bytes) {
+  return RunReplayThrough(script, [bytes](const auto& script_path, const auto& run_dir,
+                                          const auto& out_path, const auto& err_path) {
+    return RunProcess("/usr/bin/prlimit",
+                      {"--fsize=" + std::to_string(bytes), MASKEDIT_REPLAY_BINARY,
+                       std::filesystem::absolute(script_path).string()},
+                      run_dir, out_path, err_path)
+        .exit_code;
+  });
 }
 
 }  // namespace maskedit::test

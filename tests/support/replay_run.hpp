@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,5 +42,9 @@ ReplayProcess RunReplayProcess(const std::filesystem::path& script_path,
 // kept beside that directory, not in it, so the editor's directory listing never shows them.
 // extra_args follow the script on the command line.
 ReplayRun RunReplay(std::string_view script, const std::vector<std::string>& extra_args = {});
+
+// RunReplay with no file of the run allowed to grow beyond bytes, as a full disk would stop it
+// (the program is started through prlimit).
+ReplayRun RunReplayWithFileSizeLimit(std::string_view script, uint64_t bytes);
 
 }  // namespace maskedit::test

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/editor_context.hpp"
+#include "editor/editor_context.hpp"
 #include "platform/replay/replay_host.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace maskedit::test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/palette.hpp"
-#include "platform/replay/png_shot.hpp"
+#include "platform/png/png_shot.hpp"
 
 namespace maskedit::test {
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/mask_model.hpp"
+#include "editor/editing_mode.hpp"
 #include "files/file_structure.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit::test {
 

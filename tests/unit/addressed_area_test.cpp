@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/mouse_editing.hpp"
-#include "core/object_commands.hpp"
+#include "commands/object_commands.hpp"
+#include "editor/mouse_editing.hpp"
 #include "support/param_name.hpp"
 #include "support/scripted_editor.hpp"
 

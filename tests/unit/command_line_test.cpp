@@ -1,4 +1,4 @@
-#include "core/command_line.hpp"
+#include "cli/command_line.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{true, {"a", "b", "c"}, Action::kUsageError, "", "", "", "one mask"},
                       ArgsCase{true, {"s", "m.ppf"}, Action::kRun, "", "s", "m.ppf", ""},
                       ArgsCase{true, {"-x"}, Action::kUsageError, "", "", "", "-x"}));
+
+TEST(CommandLineTest, ForceGoesWithRecord) {
+  const std::vector<std::string_view> forced{"--record", "a.txt", "--force", "m.ppf"};
+  const CommandLine line = ParseEditorCommandLine(forced);
+  EXPECT_EQ(line.action, Action::kRun);
+  EXPECT_TRUE(line.force);
+  EXPECT_EQ(line.record_file, "a.txt");
+  EXPECT_EQ(line.mask_file, "m.ppf");
+  const std::vector<std::string_view> before{"--force", "--record", "a.txt"};
+  EXPECT_TRUE(ParseEditorCommandLine(before).force);
+  const std::vector<std::string_view> unforced{"--record", "a.txt"};
+  EXPECT_FALSE(ParseEditorCommandLine(unforced).force);
+  const std::vector<std::string_view> alone{"--force", "m.ppf"};
+  const CommandLine refused = ParseEditorCommandLine(alone);
+  EXPECT_EQ(refused.action, Action::kUsageError);
+  EXPECT_NE(refused.error.find("--record"), std::string::npos) << refused.error;
+  // The replay has no such option.
+  const std::vector<std::string_view> replay{"--force", "s.txt"};
+  EXPECT_EQ(ParseReplayCommandLine(replay).action, Action::kUsageError);
+}
 
 TEST(CommandLineAnswerTest, HelpAndVersionGoToStandardOutputErrorsToStandardError) {
   CommandLine line;

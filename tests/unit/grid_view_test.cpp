@@ -1,4 +1,4 @@
-#include "core/grid_view.hpp"
+#include "editor/grid_view.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "core/editor_context.hpp"
+#include "editor/editor_context.hpp"
 #include "platform/idle_host.hpp"
 #include "platform/palette.hpp"
 #include "support/screen.hpp"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/mask_model.hpp"
+#include "editor/cell_interior.hpp"
+#include "model/mask_model.hpp"
 
 namespace maskedit {
 namespace {
@@ -48,14 +49,6 @@ TEST(MaskGeometry, CellInteriorStaysInsideTheGridLines) {
   EXPECT_EQ(tiny.x2, 599);
   EXPECT_EQ(tiny.y1, 399);
   EXPECT_EQ(tiny.y2, 399);
-}
-
-TEST(AssignCut, KeepsAtMostTheCapacity) {
-  std::string name = "old";
-  AssignCut(name, "a name that is longer than thirty characters", 30);
-  EXPECT_EQ(name, "a name that is longer than thi");
-  AssignCut(name, "short", 30);
-  EXPECT_EQ(name, "short");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/mouse_editing.hpp"
-#include "core/new_mask_command.hpp"
-#include "core/object_commands.hpp"
+#include "commands/new_mask_command.hpp"
+#include "commands/object_commands.hpp"
+#include "editor/mouse_editing.hpp"
 #include "support/scripted_editor.hpp"
 
 namespace maskedit {

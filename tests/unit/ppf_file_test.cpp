@@ -187,8 +187,13 @@ TEST(DestinationName, NameRules) {
       {"mask.dat", "mask.dat", "mask.dat"},
       {"TextMask.pas", "TextMask.pas", "TextMask.pas"},
       {"LONGFILENAME", "LONGFILE.ppf", "LONGFILE.pas"},
-      // Only the first 12 characters count: the extension is cut with them.
-      {"abcdefghij.ppf", "abcdefgh.p", "abcdefgh.p"},
+      // A long name part is cut, its extension kept.
+      {"abcdefghij.ppf", "abcdefgh.ppf", "abcdefgh.ppf"},
+      {"mymaskfile.ppf", "mymaskfi.ppf", "mymaskfi.ppf"},
+      {"abcdefghijklmnopqrs", "abcdefgh.ppf", "abcdefgh.pas"},
+      {"longname.pascal", "longname.pas", "longname.pas"},
+      {"a.b.c.d", "a.b.c", "a.b.c"},
+      {"../../../../x.ppf", "x.ppf", "x.ppf"},
       {"../x", "x.ppf", "x.pas"},
       {"my mask", "my mask.ppf", "my mask.pas"},
   };

@@ -1,11 +1,17 @@
-#include "platform/replay/replay_recorder.hpp"
+#include "platform/script/replay_recorder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/recorded_mask.hpp"
+#include "platform/script/replay_script.hpp"
+#include "support/param_name.hpp"
+#include "support/test_directory.hpp"
 
 namespace maskedit {
 namespace {
@@ -112,6 +118,58 @@ TEST(ReplayRecorderTest, EachLineIsWrittenOutAsItHappens) {
   recorder.ButtonDown(5, 1);
   EXPECT_EQ(ParseReplayScript(out.str()).commands,
             std::vector<ReplayCommand>{At(5, ReplayCommand::Button(kButtonDown, 1))});
+}
+
+TEST(ReplayRecorderTest, NamesTheStartUpMaskInALineTheReplayReads) {
+  std::ostringstream with_mask;
+  ReplayRecorder(with_mask, RecordedMask{"my mask.ppf", 0x00c0ffee});
+  const ReplayScript script = ParseReplayScript(with_mask.str());
+  EXPECT_EQ(script.mask, (RecordedMask{"my mask.ppf", 0x00c0ffee})) << with_mask.str();
+  EXPECT_TRUE(script.recorded);
+  std::ostringstream without;
+  ReplayRecorder{without};
+  EXPECT_EQ(ParseReplayScript(without.str()).mask, std::nullopt);
+}
+
+struct ReplacedFile {
+  const char* name;
+  // Written first, if any.
+  std::optional<std::string> content;
+  bool may_replace;
+};
+
+class RecordingMayReplaceTest : public ::testing::TestWithParam<ReplacedFile> {};
+
+TEST_P(RecordingMayReplaceTest, OnlyWhatHoldsNoOtherWork) {
+  const ReplacedFile& file = GetParam();
+  const std::filesystem::path path = test::TestDirectory() / "target";
+  if (file.content) test::WriteTextFile(path, *file.content);
+  EXPECT_EQ(RecordingMayReplace(path), file.may_replace);
+}
+
+std::string ARecording() {
+  std::ostringstream out;
+  ReplayRecorder recorder(out, RecordedMask{"M.ppf", 1});
+  recorder.ButtonDown(5, 1);
+  return out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordingMayReplaceTest,
+    ::testing::Values(
+        ReplacedFile{"Missing", std::nullopt, true}, ReplacedFile{"Empty", "", true},
+        ReplacedFile{"EarlierRecording", ARecording(), true},
+        ReplacedFile{
+            "Mask",
+            std::string("PPF*\x00\x1e\x00\x14\x0a\x0a\x00\x03\x00\x02\x01\x01\x00\x00\x02\x02", 20),
+            false},
+        ReplacedFile{"HandWrittenScript", "# my script\nwait 100\nkey q\n", false},
+        ReplacedFile{"RecordingHeaderNotFirst",
+                     "\n# maskedit recording: play it with maskedit-replay\n", false}),
+    test::ParamName<ReplacedFile>);
+
+TEST(RecordingMayReplaceTest, NotADirectory) {
+  EXPECT_FALSE(RecordingMayReplace(test::TestDirectory()));
 }
 
 }  // namespace

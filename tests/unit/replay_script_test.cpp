@@ -1,4 +1,4 @@
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_script.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +107,16 @@ TEST(ReplayScriptTest, StartUpFailuresAreFlagsBeforeTheFirstWait) {
   EXPECT_EQ(script.commands.size(), 1u);
 }
 
+TEST(ReplayScriptTest, AMaskLineNamesTheRecordedMaskAndItsChecksum) {
+  EXPECT_EQ(ParseReplayScript("wait 5").mask, std::nullopt);
+  EXPECT_EQ(ParseReplayScript("# made\nmask M.ppf 0a1B2c3d\nrecorded\nwait 5").mask,
+            (RecordedMask{"M.ppf", 0x0a1b2c3d}));
+  // The name runs to the last word, blanks inside it kept.
+  EXPECT_EQ(ParseReplayScript("mask  my  mask.ppf  ffffffff ").mask,
+            (RecordedMask{"my  mask.ppf", 0xffffffff}));
+  EXPECT_EQ(ParseReplayScript("mask a 0").mask, (RecordedMask{"a", 0}));
+}
+
 struct BadScript {
   const char* text;
   int line;
@@ -128,29 +138,34 @@ TEST_P(ReplayScriptBadTest, NamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReplayScriptBadTest,
-    ::testing::Values(BadScript{"jump 1 2", 1, "'jump'"}, BadScript{"Move 1 2", 1, "'Move'"},
-                      BadScript{"move 1", 1, "move X Y"}, BadScript{"move 1 2 3", 1, "move X Y"},
-                      BadScript{"move 1 2 # comment", 1, "move X Y"},
-                      BadScript{"move a 2", 1, "'a'"}, BadScript{"move 1.5 2", 1, "'1.5'"},
-                      BadScript{"move +1 2", 1, "'+1'"},
-                      BadScript{"move 1 99999999999", 1, "'99999999999'"},
-                      BadScript{"down", 1, "down BUTTON"}, BadScript{"up left right", 1, "up"},
-                      BadScript{"down top", 1, "'top'"}, BadScript{"click left 1", 1, "click"},
-                      BadScript{"click both 1 2", 1, "'both'"}, BadScript{"key", 1, "key KEY"},
-                      BadScript{"key Foo", 1, "'Foo'"}, BadScript{"key enter", 1, "'enter'"},
-                      BadScript{"key ab", 1, "'ab'"}, BadScript{"key F11", 1, "'F11'"},
-                      BadScript{"key #256", 1, "'#256'"}, BadScript{"key #-1", 1, "'#-1'"},
-                      BadScript{"key #x", 1, "'#x'"}, BadScript{"type", 1, "type TEXT"},
-                      BadScript{"type ", 1, "type TEXT"}, BadScript{"wait", 1, "wait MS"},
-                      BadScript{"wait -1", 1, "'-1'"}, BadScript{"wait 5000000000", 1, "'5"},
-                      BadScript{"shot", 1, "shot FILE"}, BadScript{"dump a b", 1, "dump FILE"},
-                      BadScript{"nomouse now", 1, "nomouse"}, BadScript{"close now", 1, "close"},
-                      BadScript{"wait 1\nrecorded", 2, "before the first wait"},
-                      BadScript{"wait 0\nnomouse", 2, "before the first wait"},
-                      // A click waits too.
-                      BadScript{"click left 1 1\nnographics", 2, "before the first wait"},
-                      // Comments and blank lines count.
-                      BadScript{"# one\n\nmove 1 2\r\nbogus\nalso bogus", 4, "'bogus'"}));
+    ::testing::Values(
+        BadScript{"jump 1 2", 1, "'jump'"}, BadScript{"Move 1 2", 1, "'Move'"},
+        BadScript{"move 1", 1, "move X Y"}, BadScript{"move 1 2 3", 1, "move X Y"},
+        BadScript{"move 1 2 # comment", 1, "move X Y"}, BadScript{"move a 2", 1, "'a'"},
+        BadScript{"move 1.5 2", 1, "'1.5'"}, BadScript{"move +1 2", 1, "'+1'"},
+        BadScript{"move 1 99999999999", 1, "'99999999999'"}, BadScript{"down", 1, "down BUTTON"},
+        BadScript{"up left right", 1, "up"}, BadScript{"down top", 1, "'top'"},
+        BadScript{"click left 1", 1, "click"}, BadScript{"click both 1 2", 1, "'both'"},
+        BadScript{"key", 1, "key KEY"}, BadScript{"key Foo", 1, "'Foo'"},
+        BadScript{"key enter", 1, "'enter'"}, BadScript{"key ab", 1, "'ab'"},
+        BadScript{"key F11", 1, "'F11'"}, BadScript{"key #256", 1, "'#256'"},
+        BadScript{"key #-1", 1, "'#-1'"}, BadScript{"key #x", 1, "'#x'"},
+        BadScript{"type", 1, "type TEXT"}, BadScript{"type ", 1, "type TEXT"},
+        BadScript{"wait", 1, "wait MS"}, BadScript{"wait -1", 1, "'-1'"},
+        BadScript{"wait 5000000000", 1, "'5"}, BadScript{"shot", 1, "shot FILE"},
+        BadScript{"dump a b", 1, "dump FILE"}, BadScript{"nomouse now", 1, "nomouse"},
+        BadScript{"close now", 1, "close"},
+        BadScript{"wait 1\nrecorded", 2, "before the first wait"},
+        BadScript{"wait 0\nnomouse", 2, "before the first wait"},
+        // A click waits too.
+        BadScript{"click left 1 1\nnographics", 2, "before the first wait"},
+        BadScript{"mask M.ppf", 1, "mask NAME CHECKSUM"}, BadScript{"mask M.ppf xyz", 1, "'xyz'"},
+        BadScript{"mask M.ppf 123456789", 1, "'123456789'"}, BadScript{"mask M.ppf -1", 1, "'-1'"},
+        BadScript{"mask M.ppf 0x1f", 1, "'0x1f'"},
+        BadScript{"mask a.ppf 1\nmask b.ppf 2", 2, "twice"},
+        BadScript{"wait 1\nmask M.ppf 1", 2, "before the first wait"},
+        // Comments and blank lines count.
+        BadScript{"# one\n\nmove 1 2\r\nbogus\nalso bogus", 4, "'bogus'"}));
 
 }  // namespace
 }  // namespace maskedit

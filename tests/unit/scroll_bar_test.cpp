@@ -9,7 +9,7 @@
 #include "platform/machine.hpp"
 #include "platform/palette.hpp"
 #include "platform/replay/replay_host.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace maskedit {
 namespace {

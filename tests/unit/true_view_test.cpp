@@ -1,14 +1,14 @@
-#include "core/true_view.hpp"
+#include "editor/true_view.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 
-#include "core/editor_context.hpp"
+#include "editor/editor_context.hpp"
 #include "platform/palette.hpp"
 #include "platform/replay/replay_host.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace maskedit {
 namespace {

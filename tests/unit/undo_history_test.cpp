@@ -1,5 +1,5 @@
 // The undo history over the work itself: long random sequences, its bounds and its memory.
-#include "core/undo_history.hpp"
+#include "model/undo_history.hpp"
 
 #include <gtest/gtest.h>
 

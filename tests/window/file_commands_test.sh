@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Save as, Load and the double-click in the real window, with a person's presses: Save as PPF
-# writes the file, F2 writes it again and the editor goes on, a double-click in the file dialog
-# loads a mask (9 of 10 double-clicks with presses and gaps of 50 to 150 ms, or better), a single
-# click does not, and Open loads the saved file back.
+# writes the file, F2 writes it again and the editor goes on, a long typed name keeps its
+# extension, a double-click in the file dialog loads a mask (9 of 10 double-clicks with presses
+# and gaps of 50 to 150 ms, or better), a single click does not, and Open loads the saved file
+# back.
 # Usage: file_commands_test.sh PATH_TO_MASKEDIT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh"
@@ -67,6 +68,23 @@ at 300 300
 xdotool key F2
 retry 5 test -s win.ppf || fail "F2 wrote no win.ppf"
 kill -0 "$EDITOR_PID" || fail "F2 ended the editor"
+expect_grid_row 5 5 1 0
+
+# Save as, PPF, with a name longer than the 12 characters a file name has, typed at a person's
+# pace: the name part is cut to 8 and the extension kept.
+open_menu
+at 150 257
+press 1
+sleep 0.3
+at 325 295
+press 1
+sleep 0.3
+for _ in 1 2 3 4 5 6 7 8; do xdotool key Delete; done
+xdotool type --delay 120 mymaskfile.ppf
+xdotool key Return
+retry 5 test -s mymaskfi.ppf || fail "Save as wrote no mymaskfi.ppf but: $(ls | tr "\n" " ")"
+(($(stat -c %s mymaskfi.ppf) == 2912)) || fail "mymaskfi.ppf is $(stat -c %s mymaskfi.ppf) bytes"
+rm mymaskfi.ppf
 expect_grid_row 5 5 1 0
 
 # Double-clicks on a.ppf (slot 1) and win.ppf (slot 2) in turn, each loading the other mask.

@@ -4,7 +4,7 @@
 
 WINDOW_SESSION_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 XVFB_WORK_DIR="$(mktemp -d)"
-TITLE_HEADER="$WINDOW_SESSION_DIR/../../src/core/program_title.hpp"
+TITLE_HEADER="$WINDOW_SESSION_DIR/../../src/commands/program_title.hpp"
 PROGRAM_TITLE="$(sed -n 's/.*kProgramTitle = "\(.*\)";/\1/p' "$TITLE_HEADER")"
 COPYRIGHT_LINE="$(sed -n 's/.*kCopyrightLine = "\(.*\)";/\1/p' "$TITLE_HEADER")"
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/png/png_shot.hpp"
 #include "platform/program_exit.hpp"
-#include "platform/replay/png_shot.hpp"
 
 namespace maskedit {
 

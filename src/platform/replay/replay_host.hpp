@@ -9,7 +9,7 @@
 
 #include "platform/devices.hpp"
 #include "platform/host.hpp"
-#include "platform/replay/replay_script.hpp"
+#include "platform/script/replay_script.hpp"
 
 namespace maskedit {
 

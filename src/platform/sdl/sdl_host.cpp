@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/palette.hpp"
-#include "platform/replay/replay_recorder.hpp"
+#include "platform/script/replay_recorder.hpp"
 #include "platform/sdl/key_translation.hpp"
 
 namespace maskedit {

@@ -1,0 +1,28 @@
+#include "commands/shut_down.hpp"
+
+#include <string>
+
+#include "commands/program_title.hpp"
+#include "editor/editor_context.hpp"
+#include "editor/recovery_copy.hpp"
+#include "platform/program_exit.hpp"
+
+namespace maskedit {
+
+void ShutDown(EditorContext& ctx) {
+  // Before anything is released, and on standard error, so the console keeps its title lines.
+  KeepRecoveryCopyAtExit(ctx);
+  ctx.machine.host.CloseGraphics();
+  ctx.ObjectNames.reset();
+  ctx.console.Delay(100);
+  ctx.console.ClrScr();
+  ctx.console.Delay(100);
+  ctx.console.WriteLine("");
+  ctx.console.WriteLine(kProgramTitle);
+  ctx.console.WriteLine(std::string(10, ' ') + std::string(kCopyrightLine));
+  ctx.console.WriteLine("");
+  ctx.console.Delay(200);
+  throw ProgramExit{0};
+}
+
+}  // namespace maskedit

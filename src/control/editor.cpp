@@ -1,0 +1,33 @@
+#include "control/editor.hpp"
+
+#include "commands/file_commands.hpp"
+#include "control/main_loop.hpp"
+#include "editor/editor_context.hpp"
+#include "editor/recovery_copy.hpp"
+#include "platform/program_exit.hpp"
+
+namespace maskedit {
+
+Editor::Editor(Machine& machine, std::string start_up_file, RecoveryOptions recovery)
+    : context_(std::make_unique<EditorContext>(machine)), start_up_file_(std::move(start_up_file)) {
+  context_->Recovery.options = std::move(recovery);
+}
+
+Editor::~Editor() = default;
+
+int Editor::Run() {
+  EditorContext& ctx = *context_;
+  try {
+    StartUp(ctx);
+    if (ctx.Recovery.options.recover) {
+      OpenNewestRecoveryCopy(ctx);
+    } else if (!start_up_file_.empty()) {
+      LoadAtStartUp(ctx, start_up_file_);
+    }
+    MainLoop(ctx);
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+}
+
+}  // namespace maskedit

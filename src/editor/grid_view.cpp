@@ -1,0 +1,147 @@
+#include "editor/grid_view.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "editor/cell_interior.hpp"
+#include "editor/editor_context.hpp"
+#include "platform/palette.hpp"
+
+namespace maskedit {
+namespace {
+
+void FillCell(EditorContext& ctx, uint16_t column, uint16_t row) {
+  const PixelRect cell = CellInterior(ctx.Geometry, column, row);
+  ctx.painter.Bar(cell.x1, cell.y1, cell.x2, cell.y2);
+}
+
+// The grid's measures in pixels, derived afresh for each drawing.
+struct GridLayout {
+  explicit GridLayout(const MaskGeometry& g)
+      : columns(ColumnCount(g)),
+        rows(RowCount(g)),
+        width(CellWidth(g)),
+        height(CellHeight(g)),
+        right(columns * width),
+        bottom(rows * height) {}
+
+  int columns;
+  int rows;
+  int width;
+  int height;
+  // The last vertical and the last horizontal line.
+  int right;
+  int bottom;
+};
+
+void DrawGridLines(EditorContext& ctx) {
+  const GridLayout grid(ctx.Geometry);
+  for (int i = 0; i <= grid.rows; ++i) {
+    ctx.painter.Line(0, grid.height * i, grid.right, grid.height * i);
+  }
+  for (int i = 0; i <= grid.columns; ++i) {
+    ctx.painter.Line(grid.width * i, 0, grid.width * i, grid.bottom);
+  }
+}
+
+using ScreenRow = std::array<uint8_t, kScreenWidth>;
+
+// Composes one row of cells into a screen row: the row's lines (`base`) with the inside of every
+// used cell painted over them.
+void FillCellRow(ScreenRow& cells, const ScreenRow& base, const uint8_t* source, int columns,
+                 int width) {
+  // Cells whose inside starts right of the screen show nothing.
+  const int visible = std::min(columns, (kScreenWidth - 2) / width);
+  if (width == 2) {
+    // Cells of two pixels: every even pixel is a line pixel, the same all along the row, and every
+    // odd one a cell's inside. Writing both in one simple loop lets it run on wide stores, and
+    // only the rest of the row is copied from the lines.
+    uint8_t* out = cells.data();
+    const uint8_t line = base[0];
+    for (int column = 0; column <= visible; ++column) {
+      out[2 * column] = line;
+      out[2 * column + 1] = source[column] != 0 ? kBlue : kBlack;
+    }
+    const auto composed = static_cast<size_t>(2 * visible + 2);
+    std::copy(base.begin() + static_cast<std::ptrdiff_t>(composed), base.end(),
+              cells.begin() + static_cast<std::ptrdiff_t>(composed));
+    return;
+  }
+  cells = base;
+  for (int column = 0; column <= visible; ++column) {
+    if (source[column] == 0) continue;
+    const int left = width * column + 1;
+    const int last = std::min(left + width - 2, kScreenWidth - 1);
+    std::fill(cells.begin() + left, cells.begin() + last + 1, kBlue);
+  }
+}
+
+// The same pixels as clearing the screen, drawing the lines and filling every used cell, but each
+// screen row is composed once and put whole: the densest mask has 60 501 cells to fill.
+void DrawFullGrid(EditorContext& ctx) {
+  const GridLayout grid(ctx.Geometry);
+  const int right = std::min(grid.right, kScreenWidth - 1);
+
+  const ScreenRow blank{};
+  ScreenRow line = blank;
+  std::fill(line.begin(), line.begin() + right + 1, kDarkGrey);
+  // Inside the frame the rows between two lines cross the vertical lines; below it the extra
+  // row's cells have no lines beside them.
+  ScreenRow crossing = blank;
+  for (int i = 0; i <= grid.columns; ++i) crossing[static_cast<size_t>(grid.width * i)] = kDarkGrey;
+
+  ScreenRow cells{};
+  int composed_row = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const int row = y / grid.height;
+    if (y <= grid.bottom && y % grid.height == 0) {
+      ctx.painter.PutRow(0, y, line);
+    } else if (row > grid.rows) {
+      ctx.painter.PutRow(0, y, blank);
+    } else {
+      if (row != composed_row) {
+        FillCellRow(cells, row < grid.rows ? crossing : blank,
+                    &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0), grid.columns, grid.width);
+        composed_row = row;
+      }
+      ctx.painter.PutRow(0, y, cells);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawGrid(EditorContext& ctx, uint16_t full) {
+  ctx.mouse.HideMouse();
+  if (full == 1) {
+    DrawFullGrid(ctx);
+  } else {
+    ctx.painter.SetColor(kDarkGrey);
+    DrawGridLines(ctx);
+  }
+  ctx.painter.SetColor(kDarkGrey);
+  ctx.painter.SetFillPattern(SolidPattern, kBlue);
+  ctx.mouse.ShowMouse();
+}
+
+void HighlightObject(EditorContext& ctx, uint8_t n) {
+  const uint16_t columns = ColumnCount(ctx.Geometry);
+  const uint16_t rows = RowCount(ctx.Geometry);
+  ctx.painter.SetFillPattern(SolidPattern, kYellow);
+  for (uint16_t row = 0; row <= rows; ++row) {
+    for (uint16_t column = 0; column <= columns; ++column) {
+      if (ctx.MaskGrid.At(row, column) == n) FillCell(ctx, column, row);
+    }
+  }
+}
+
+void DrawCellBlock(EditorContext& ctx, uint16_t c1, uint16_t r1, uint16_t c2, uint16_t r2) {
+  for (uint16_t row = r1; row <= r2; ++row) {
+    for (uint16_t column = c1; column <= c2; ++column) {
+      ctx.painter.SetFillPattern(SolidPattern, ctx.MaskGrid.At(row, column) != 0 ? kBlue : kBlack);
+      FillCell(ctx, column, row);
+    }
+  }
+}
+
+}  // namespace maskedit

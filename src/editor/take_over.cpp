@@ -1,0 +1,12 @@
+#include "editor/take_over.hpp"
+
+#include "editor/editor_context.hpp"
+
+namespace maskedit {
+
+void TakeOver(EditorContext& ctx) {
+  ctx.mouse.SpendHeldButtons();
+  ctx.console.DropWaitingKeys();
+}
+
+}  // namespace maskedit
