@@ -7,8 +7,8 @@ include(GNUInstallDirs)
 install(TARGETS maskedit maskedit-replay ppftool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Man pages made from each program's --help and --version, so they always tell what it does.
-# ppftool's page holds the help of every command too. The replay's --version names the editor, and
-# ppftool has none: their pages take the name and the project version.
+# ppftool's page holds the help of every command too. The replay's --version names the editor, so
+# its page takes its own name and the project version.
 find_program(HELP2MAN help2man REQUIRED)
 set(MAN_DIR ${CMAKE_BINARY_DIR}/man)
 set(PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
@@ -30,7 +30,6 @@ add_man_page(maskedit "display mask editor" $<TARGET_FILE:maskedit>)
 add_man_page(maskedit-replay "display mask editor driven by a script, without a window"
   --version-string=maskedit-replay\ ${PROJECT_VERSION} $<TARGET_FILE:maskedit-replay>)
 add_man_page(ppftool "batch work over display mask files"
-  --version-string=ppftool\ ${PROJECT_VERSION}
   "sh ${PACKAGING_DIR}/ppftool_help.sh $<TARGET_FILE:ppftool>")
 add_custom_target(man_pages ALL DEPENDS ${MAN_PAGES})
 install(FILES ${MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

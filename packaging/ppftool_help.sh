@@ -8,7 +8,7 @@ if [ "$*" != --help ]; then
   exec "$ppftool" "$@"
 fi
 "$ppftool" --help
-for command in $("$ppftool" --help | awk '/^commands:/ { listed = 1; next }
+for command in $("$ppftool" --help | awk '/^[Cc]ommands:/ { listed = 1; next }
     listed && NF == 0 { exit } listed { print $1 }'); do
   echo
   "$ppftool" "$command" --help

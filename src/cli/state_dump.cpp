@@ -1,7 +1,7 @@
 #include "cli/state_dump.hpp"
 
 #include "editor/editor_context.hpp"
-#include "files/text_escapes.hpp"
+#include "model/escaped_text.hpp"
 
 namespace maskedit {
 

@@ -292,6 +292,8 @@ CommandEnd RunMenuPass(EditorContext& ctx, MenuPicture& picture) {
 CommandEnd RunMenuPanel(EditorContext& ctx) {
   MenuPicture picture;
   OpenMenuPanel(ctx, picture);
+  // The grid's range comes back when the main loop takes over.
+  ctx.mouse.FreeMouseRange();
   for (;;) {
     if (RunMenuPass(ctx, picture) == CommandEnd::kRestartMainLoop)
       return CommandEnd::kRestartMainLoop;

@@ -5,6 +5,7 @@
 namespace maskedit {
 
 void TakeOver(EditorContext& ctx) {
+  ctx.mouse.RestoreMouseRange();
   ctx.mouse.SpendHeldButtons();
   ctx.console.DropWaitingKeys();
 }

@@ -54,10 +54,10 @@ class FileDialogRun {
 
   void Run() {
     DoubleClickReading reading(ui_.mouse);
+    ui_.mouse.FreeMouseRange();
     ui_.mouse.HideMouse();
     result_ = ResultNone;
     listing_.FileFilter = ".ppf";
-    PreviousSlot = 1;
     SelectedSlot = 0;
     Build();
     while (result_ == ResultNone) RunPass();
@@ -165,7 +165,6 @@ class FileDialogRun {
       for (uint8_t i = std::min(old_index, new_index); i <= std::max(old_index, new_index); ++i) {
         DrawListSlot(i);
       }
-      if (PreviousSlot != SelectedSlot) DrawListSlot(PreviousSlot);
       if (!listing_.ListSlots[new_index].empty()) {
         DrawSlot(new_index, kGreen, kBlack);
         DrawSelectedSlot();
@@ -177,10 +176,13 @@ class FileDialogRun {
     uint16_t y = 0;
     ui_.mouse.ReadMouse(buttons, x, y);
     if (buttons != kLeftButton) return;
-    if (PreviousSlot != SelectedSlot) DrawListSlot(PreviousSlot);
-    PreviousSlot = SelectedSlot;
-    SelectedSlot = HoverSlot.Index();
-    if (PreviousSlot != SelectedSlot) DrawSelectedSlot();
+    if (HoverSlot.Index() != SelectedSlot) {
+      // The slot selected until now goes plain at once, so that only the one Open loads shows
+      // selected.
+      DrawListSlot(SelectedSlot);
+      SelectedSlot = HoverSlot.Index();
+      DrawSelectedSlot();
+    }
     if (!DoubleClickFollows()) return;
     if (SelectedSlot + 1 < listing_.FirstDirSlot) {
       actions_.open_file(listing_.SlotFileNames[SelectedSlot]);
@@ -263,9 +265,8 @@ class FileDialogRun {
   DirectoryListing listing_;
   uint16_t FirstFile = 0;
   uint16_t MaxFirst = 0;
-  // 0-based slot indices, kept across rebuilds.
+  // The 0-based index of the slot Open loads, kept across rebuilds.
   uint8_t SelectedSlot = 0;
-  uint8_t PreviousSlot = 1;
   SlotPlace HoverSlot;
 };
 

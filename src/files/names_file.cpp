@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/text_escapes.hpp"
+#include "model/escaped_text.hpp"
 #include "platform/file_services.hpp"
 
 namespace maskedit {

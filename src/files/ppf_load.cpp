@@ -1,5 +1,7 @@
 #include "files/ppf_load.hpp"
 
+#include <utility>
+
 #include "files/ppf_file.hpp"
 #include "platform/file_services.hpp"
 
@@ -8,6 +10,25 @@ namespace {
 
 // What a refused file leaves: not the start-up geometry, the full height of the grid view.
 constexpr MaskGeometry kResetGeometry{630, 470, 10, 10};
+
+// Decides on the zero-filled image of a file that was read whole.
+void DecideOnImage(PpfLoad& load) {
+  MaskGeometry geometry;
+  switch (PpfGeometry(load.image, geometry)) {
+    case PpfRefusal::kZeroRaster:
+      load.status = PpfLoadStatus::kZeroRaster;
+      load.geometry = kResetGeometry;
+      break;
+    case PpfRefusal::kSizesOverflow:
+      load.status = PpfLoadStatus::kSizesOverflow;
+      load.geometry = kResetGeometry;
+      break;
+    case PpfRefusal::kNone:
+      load.status = PpfLoadStatus::kLoaded;
+      load.geometry = geometry;
+      break;
+  }
+}
 
 }  // namespace
 
@@ -27,21 +48,20 @@ PpfLoad ReadPpfFile(const std::string& file_name) {
     load.image.clear();
     return load;
   }
-  MaskGeometry geometry;
-  switch (PpfGeometry(load.image, geometry)) {
-    case PpfRefusal::kZeroRaster:
-      load.status = PpfLoadStatus::kZeroRaster;
-      load.geometry = kResetGeometry;
-      break;
-    case PpfRefusal::kSizesOverflow:
-      load.status = PpfLoadStatus::kSizesOverflow;
-      load.geometry = kResetGeometry;
-      break;
-    case PpfRefusal::kNone:
-      load.status = PpfLoadStatus::kLoaded;
-      load.geometry = geometry;
-      break;
+  DecideOnImage(load);
+  return load;
+}
+
+PpfLoad PpfLoadOf(std::vector<uint8_t> content) {
+  PpfLoad load;
+  load.file_bytes = content.size();
+  if (content.size() >= kFileBufferBytes) {
+    load.status = PpfLoadStatus::kTooLarge;
+    return load;
   }
+  load.image = std::move(content);
+  load.image.resize(kFileBufferBytes, 0);
+  DecideOnImage(load);
   return load;
 }
 

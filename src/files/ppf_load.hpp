@@ -27,6 +27,9 @@ struct PpfLoad {
 };
 
 PpfLoad ReadPpfFile(const std::string& file_name);
+// The same decision on content read some other way than from a named file (standard input):
+// the whole file, or for a file too large at least its first kFileBufferBytes bytes.
+PpfLoad PpfLoadOf(std::vector<uint8_t> content);
 
 // The message box the editor shows for a refused file: its top-left corner and text.
 struct PpfLoadMessage {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "files/text_escapes.hpp"
+#include "model/escaped_text.hpp"
 
 namespace maskedit {
 namespace {

@@ -48,7 +48,10 @@ bool WildcardMatches(std::string_view pattern, std::string_view name) {
 }
 
 bool LessFolded(const SearchRec::Entry& a, const SearchRec::Entry& b) {
-  const auto folded_less = [](char x, char y) { return Folded(x) < Folded(y); };
+  // Bytes compare unsigned, so that names with bytes above 127 come after the letters.
+  const auto folded_less = [](char x, char y) {
+    return static_cast<unsigned char>(Folded(x)) < static_cast<unsigned char>(Folded(y));
+  };
   if (std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
                                    folded_less)) {
     return true;

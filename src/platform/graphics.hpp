@@ -95,6 +95,8 @@ class Painter {
   // Both draw `text` with the top-left corner of its box at (x, y).
   void DrawBitmapText(int x, int y, std::string_view text);
   void DrawStrokedText(int x, int y, std::string_view text);
+  // The 8 by 8 glyph of c, at the text size, with its top-left corner at (x, y).
+  void DrawBitmapGlyph(int x, int y, char c);
   // The stroked font `font`, read from its file on the first request; nullptr when the file
   // cannot be read or the font is not a stroked one.
   const StrokedFont* LoadStrokedFont(int font);

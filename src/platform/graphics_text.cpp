@@ -22,6 +22,30 @@ constexpr std::string_view kStrokedFontFile = "futural.jhf";
 constexpr FontScale kSmallFontScale{1, 3};
 constexpr FontScale kSansSerifFontScale{1, 1};
 
+// Rows 0 to 6 of an 8 by 8 glyph stand above the baseline; row 7 holds only descenders.
+constexpr int kBitmapBodyRows = 7;
+
+// Walks a stroked text as runs of characters the font draws and single characters it lacks,
+// which take an 8 by 8 glyph's width: visit(run, stroked, left) with the run's left edge in
+// pixels from the text's. Returns the width of the whole text. A text the font draws whole is
+// one run, placed exactly as the font places it.
+template <typename Visit>
+int WalkStrokedText(const StrokedFont& font, std::string_view text, int magnification,
+                    Visit visit) {
+  int left = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const bool stroked = font.HasGlyph(text[start]);
+    size_t end = start + 1;
+    while (stroked && end < text.size() && font.HasGlyph(text[end])) ++end;
+    const std::string_view run = text.substr(start, end - start);
+    visit(run, stroked, left);
+    left += stroked ? font.TextWidth(run, magnification) : kBitmapGlyphSize * magnification;
+    start = end;
+  }
+  return left;
+}
+
 }  // namespace
 
 Painter::Painter(Framebuffer& screen, std::string font_dir)
@@ -57,7 +81,9 @@ void Painter::OutTextXY(int x, int y, std::string_view text) {
 }
 
 int Painter::TextWidth(std::string_view text) const {
-  if (const StrokedFont* font = CurrentStrokedFont()) return font->TextWidth(text, Magnification());
+  if (const StrokedFont* font = CurrentStrokedFont()) {
+    return WalkStrokedText(*font, text, Magnification(), [](std::string_view, bool, int) {});
+  }
   return kBitmapGlyphSize * Magnification() * static_cast<int>(text.size());
 }
 
@@ -67,28 +93,42 @@ int Painter::TextHeight(std::string_view /*text*/) const {
 }
 
 void Painter::DrawBitmapText(int x, int y, std::string_view text) {
-  const int scale = Magnification();
-  const int cell_px = kBitmapGlyphSize * scale;
+  const int cell_px = kBitmapGlyphSize * Magnification();
   for (size_t i = 0; i < text.size(); ++i) {
-    const BitmapGlyph& glyph = BitmapFontGlyphs()[static_cast<unsigned char>(text[i])];
-    const int cell_x = x + static_cast<int>(i) * cell_px;
-    for (int row = 0; row < kBitmapGlyphSize; ++row) {
-      for (int column = 0; column < kBitmapGlyphSize; ++column) {
-        if ((glyph[static_cast<size_t>(row)] & (0x80 >> column)) == 0) continue;
-        for (int dy = 0; dy < scale; ++dy) {
-          for (int dx = 0; dx < scale; ++dx) {
-            PutPixel(cell_x + column * scale + dx, y + row * scale + dy, colour_);
-          }
+    DrawBitmapGlyph(x + static_cast<int>(i) * cell_px, y, text[i]);
+  }
+}
+
+void Painter::DrawBitmapGlyph(int x, int y, char c) {
+  const int scale = Magnification();
+  const BitmapGlyph& glyph = BitmapFontGlyphs()[static_cast<unsigned char>(c)];
+  for (int row = 0; row < kBitmapGlyphSize; ++row) {
+    for (int column = 0; column < kBitmapGlyphSize; ++column) {
+      if ((glyph[static_cast<size_t>(row)] & (0x80 >> column)) == 0) continue;
+      for (int dy = 0; dy < scale; ++dy) {
+        for (int dx = 0; dx < scale; ++dx) {
+          PutPixel(x + column * scale + dx, y + row * scale + dy, colour_);
         }
       }
     }
   }
 }
 
+// A character the stroked font lacks is drawn with its 8 by 8 glyph, the glyph's lowest body row
+// on the row the stroked letters stand on.
 void Painter::DrawStrokedText(int x, int y, std::string_view text) {
-  for (const StrokeSegment& segment : CurrentStrokedFont()->Segments(text, Magnification())) {
-    Line(x + segment.x1, y + segment.y1, x + segment.x2, y + segment.y2);
-  }
+  const StrokedFont& font = *CurrentStrokedFont();
+  const int scale = Magnification();
+  const int glyph_top = font.BaselineRow(scale) - (kBitmapBodyRows * scale - 1);
+  WalkStrokedText(font, text, scale, [&](std::string_view run, bool stroked, int left) {
+    if (!stroked) {
+      DrawBitmapGlyph(x + left, y + glyph_top, run.front());
+      return;
+    }
+    for (const StrokeSegment& segment : font.Segments(run, scale)) {
+      Line(x + left + segment.x1, y + segment.y1, x + left + segment.x2, y + segment.y2);
+    }
+  });
 }
 
 const StrokedFont* Painter::LoadStrokedFont(int font) {

@@ -28,14 +28,15 @@ struct MouseDriver {
 
   // A reader that tells a double-click by sampling the button at fixed times after the first
   // click (held at 10 ms, released at 100 ms, pressed again at 190 ms) misses most of a person's
-  // double-clicks: presses of 50 to 150 ms with gaps of 50 to 150 ms, whose second press may come
-  // after the last sample. Where the host's presses are a person's, a second left press that
-  // follows a short one closely at the same spot is therefore shown to such a reader as that
-  // sampling expects: released for kTrainQuietUs, so that a sampling begun at the first click
-  // ends seeing a single click, then held, released and held again in step with a sampling
-  // begun at its start. Afterwards the button reads as it is.
+  // double-clicks: presses of 50 to 150 ms with gaps of 50 to 500 ms (the gap desktops accept),
+  // whose second press may come after the last sample. Where the host's presses are a person's,
+  // a second left press that follows a short one at the same spot within the gap is therefore
+  // shown to such a reader as that sampling expects: released for kTrainQuietUs, so that a
+  // sampling begun at the first click ends seeing a single click, then held, released and held
+  // again in step with a sampling begun at its start. Afterwards the button reads as it is.
   static constexpr uint64_t kDoubleClickHoldUs = 300'000;
-  static constexpr uint64_t kDoubleClickGapUs = 300'000;
+  // From the first press's release to the second press, both ends included.
+  static constexpr uint64_t kDoubleClickGapUs = 500'000;
   static constexpr int kDoubleClickRadiusPx = 4;
   static constexpr uint64_t kTrainQuietUs = 120'000;
   static constexpr uint64_t kTrainFirstHeldUs = kTrainQuietUs + 50'000;

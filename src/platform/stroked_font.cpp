@@ -14,6 +14,11 @@ namespace {
 // top-justified text clear of a line drawn just above it.
 constexpr int kBoxTopUnits = -18;
 constexpr int kBoxBottomUnits = 16;
+// The lowest row of the capitals and of the letters without descenders.
+constexpr int kBaselineUnits = 9;
+// The characters the glyphs stand for, in file order.
+constexpr int kFirstCode = 32;
+constexpr int kLastCode = 126;
 
 // A record starts with a 5-column glyph number and a 3-column vertex count; the vertices
 // follow as pairs of characters counted from 'R', the first pair being the glyph's bounds and
@@ -112,6 +117,10 @@ int StrokedFont::TextHeight(int magnification) const {
   return ToPixels(kBoxBottomUnits - kBoxTopUnits, magnification) + 1;
 }
 
+int StrokedFont::BaselineRow(int magnification) const {
+  return ToPixels(kBaselineUnits - kBoxTopUnits, magnification);
+}
+
 std::vector<StrokeSegment> StrokedFont::Segments(std::string_view text, int magnification) const {
   std::vector<StrokeSegment> segments;
   int pen_units = 0;
@@ -137,14 +146,15 @@ std::vector<StrokeSegment> StrokedFont::Segments(std::string_view text, int magn
   return segments;
 }
 
+bool StrokedFont::HasGlyph(char c) const {
+  const int code = static_cast<unsigned char>(c);
+  return code >= kFirstCode && code <= kLastCode &&
+         static_cast<size_t>(code - kFirstCode) < glyphs_.size();
+}
+
 const HersheyGlyph& StrokedFont::GlyphFor(char c) const {
   static const HersheyGlyph kBlank;
-  constexpr int kFirstCode = 32;
-  constexpr int kLastCode = 126;
-  const int code = static_cast<unsigned char>(c);
-  const bool known = code >= kFirstCode && code <= kLastCode &&
-                     static_cast<size_t>(code - kFirstCode) < glyphs_.size();
-  if (known) return glyphs_[static_cast<size_t>(code - kFirstCode)];
+  if (HasGlyph(c)) return glyphs_[static_cast<size_t>(static_cast<unsigned char>(c) - kFirstCode)];
   return glyphs_.empty() ? kBlank : glyphs_.front();
 }
 

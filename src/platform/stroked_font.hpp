@@ -38,7 +38,8 @@ struct FontScale {
 };
 
 // A stroked font read from a Hershey .jhf file, whose glyphs stand in file order for the
-// characters 32..126. Other characters are drawn as a space.
+// characters 32..126. Other characters are drawn as a space here; the painter draws them with
+// the 8 by 8 font instead (HasGlyph tells which).
 class StrokedFont {
  public:
   StrokedFont(std::vector<HersheyGlyph> glyphs, FontScale scale);
@@ -48,9 +49,13 @@ class StrokedFont {
   // The font in the file at `path`, or nullptr when it cannot be read or parsed.
   static std::unique_ptr<StrokedFont> Load(const std::string& path, FontScale scale);
 
+  // Whether the font draws c with a glyph of its own.
+  bool HasGlyph(char c) const;
   // The metrics of `text` in pixels, `magnification` times the font's scale.
   int TextWidth(std::string_view text, int magnification) const;
   int TextHeight(int magnification) const;
+  // The pixel row, counted from the top of the text box, that the letters stand on.
+  int BaselineRow(int magnification) const;
   // The strokes of `text`, relative to the top-left corner of its TextWidth by TextHeight box.
   std::vector<StrokeSegment> Segments(std::string_view text, int magnification) const;
 

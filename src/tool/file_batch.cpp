@@ -8,21 +8,25 @@
 #include <optional>
 #include <thread>
 
+#include "model/escaped_text.hpp"
+
 namespace maskedit::tool {
 namespace {
 
-FileOutcome Guarded(const std::string& file,
+FileOutcome Guarded(const std::string& file, std::string_view message_prefix,
                     const std::function<FileOutcome(const std::string&)>& work) {
   try {
     return work(file);
   } catch (const std::exception& fault) {
-    return FileOutcome{"", file + ": " + fault.what() + "\n", false};
+    return FileOutcome{
+        "", std::string(message_prefix) + EscapedText(file) + ": " + fault.what() + "\n", false};
   }
 }
 
 }  // namespace
 
 bool RunOverFiles(const std::vector<std::string>& files, unsigned jobs,
+                  std::string_view message_prefix,
                   const std::function<FileOutcome(const std::string&)>& work, std::ostream& out,
                   std::ostream& err) {
   if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -36,7 +40,7 @@ bool RunOverFiles(const std::vector<std::string>& files, unsigned jobs,
   for (size_t t = 0; t < threads; ++t) {
     workers.emplace_back([&] {
       for (size_t i = next++; i < files.size(); i = next++) {
-        FileOutcome outcome = Guarded(files[i], work);
+        FileOutcome outcome = Guarded(files[i], message_prefix, work);
         const std::lock_guard lock(mutex);
         outcomes[i] = std::move(outcome);
         finished.notify_all();
@@ -52,11 +56,12 @@ bool RunOverFiles(const std::vector<std::string>& files, unsigned jobs,
       outcome = std::move(*outcomes[i]);
       outcomes[i].reset();
     }
-    out << outcome.out;
+    // Each file's lines as soon as they are known; a reader that closes the pipe early so ends
+    // the batch at the next file.
+    out << outcome.out << std::flush;
     err << outcome.err;
     all_ok = all_ok && outcome.ok;
   }
-  out.flush();
   return all_ok;
 }
 

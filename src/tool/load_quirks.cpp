@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "files/ppf_file.hpp"
+#include "tool/counted.hpp"
 
 namespace maskedit::tool {
 namespace {
@@ -21,8 +22,8 @@ void NoteSize(std::vector<std::string>& quirks, char axis, uint16_t stored, uint
               uint16_t count, uint16_t raster) {
   if (stored == loaded) return;
   quirks.push_back(std::string(1, axis) + " size " + std::to_string(stored) + " loads as " +
-                   std::to_string(loaded) + ", its " + std::to_string(count) +
-                   (axis == 'X' ? " columns" : " rows") + " times " + "raster " +
+                   std::to_string(loaded) + ", its " +
+                   Counted(count, axis == 'X' ? "column" : "row") + " times raster " +
                    std::to_string(raster));
 }
 
@@ -39,13 +40,16 @@ std::vector<std::string> LoadQuirks(const std::vector<uint8_t>& image, uint64_t 
   const uint16_t rows = RowCount(loaded);
   const uint64_t wanted_bytes = kPpfHeaderBytes + uint64_t{columns} * rows;
   if (file_bytes < wanted_bytes) {
-    quirks.push_back("the file is " + std::to_string(file_bytes) + " bytes, " +
-                     std::to_string(wanted_bytes - file_bytes) + " short of its " +
-                     std::to_string(columns) + " by " + std::to_string(rows) +
-                     " cells; the missing ones load as 0");
+    const uint64_t missing = wanted_bytes - file_bytes;
+    quirks.push_back(
+        "the file is " + Counted(file_bytes, "byte") + ", " + std::to_string(missing) +
+        " short of its " + std::to_string(columns) + " by " + std::to_string(rows) +
+        (columns * rows == 1 ? " cell" : " cells") +
+        (missing == 1 ? "; the missing one loads as 0" : "; the missing ones load as 0"));
   } else if (file_bytes > wanted_bytes) {
-    quirks.push_back(std::to_string(file_bytes - wanted_bytes) +
-                     " bytes after the last cell are ignored");
+    const uint64_t extra = file_bytes - wanted_bytes;
+    quirks.push_back(Counted(extra, "byte") + " after the last cell " +
+                     (extra == 1 ? "is ignored" : "are ignored"));
   }
   NoteSize(quirks, 'X', BigEndianAt(image, 4), loaded.MaskSizeX, columns, loaded.RasterX);
   NoteSize(quirks, 'Y', BigEndianAt(image, 6), loaded.MaskSizeY, rows, loaded.RasterY);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/escaped_text.hpp"
+#include "tool/counted.hpp"
 #include "tool/json_text.hpp"
 
 namespace maskedit::tool {
@@ -50,20 +52,19 @@ std::string Pair(uint16_t a, uint16_t b, const char* between) {
 
 std::string InfoText(const std::string& file_name, const ToolMask& mask) {
   const MaskGeometry& g = mask.geometry;
-  std::string text = file_name + "\n";
-  text += "  file size  " + std::to_string(mask.load.file_bytes) + " bytes\n";
+  std::string text = EscapedText(file_name) + "\n";
+  text += "  file size  " + Counted(mask.load.file_bytes, "byte") + "\n";
   text += "  size       " + Pair(g.MaskSizeX, g.MaskSizeY, " x ") + "\n";
   text += "  raster     " + Pair(g.RasterX, g.RasterY, " x ") + "\n";
-  text += "  cells      " + std::to_string(ColumnCount(g)) + " columns x " +
-          std::to_string(RowCount(g)) + " rows\n";
+  text += "  cells      " + Counted(ColumnCount(g), "column") + " x " +
+          Counted(RowCount(g), "row") + "\n";
   const Extents extents = ExtentsOf(mask);
   bool any = false;
   for (size_t number = 1; number < extents.size(); ++number) {
     const ObjectExtent& e = extents[number];
     if (e.cells == 0) continue;
     any = true;
-    text += "  object " + std::to_string(number) + ": " + std::to_string(e.cells) +
-            (e.cells == 1 ? " cell" : " cells") + ", columns " +
+    text += "  object " + std::to_string(number) + ": " + Counted(e.cells, "cell") + ", columns " +
             Pair(e.first_column, e.last_column, "..") + ", rows " +
             Pair(e.first_row, e.last_row, "..") + "\n";
   }

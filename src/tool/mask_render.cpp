@@ -24,8 +24,8 @@ struct DrawingEditor {
 
 }  // namespace
 
-bool RenderMask(const CellGrid& grid, const MaskGeometry& geometry, bool true_size, uint32_t scale,
-                const std::string& png_path) {
+std::vector<uint8_t> RenderMask(const CellGrid& grid, const MaskGeometry& geometry, bool true_size,
+                                uint32_t scale) {
   const auto editor = std::make_unique<DrawingEditor>();
   EditorContext& ctx = editor->ctx;
   ctx.Geometry = geometry;
@@ -37,7 +37,7 @@ bool RenderMask(const CellGrid& grid, const MaskGeometry& geometry, bool true_si
   } else {
     DrawGrid(ctx, 1);
   }
-  return WritePngShot(png_path, editor->devices.screen.Pixels().data(), scale);
+  return PngShotBytes(editor->devices.screen.Pixels().data(), scale);
 }
 
 }  // namespace maskedit::tool

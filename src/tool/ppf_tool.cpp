@@ -1,13 +1,14 @@
 #include "tool/ppf_tool.hpp"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "files/ppf_file.hpp"
 #include "files/source_export.hpp"
+#include "model/escaped_text.hpp"
 #include "platform/file_services.hpp"
+#include "tool/counted.hpp"
 #include "tool/csv_cells.hpp"
 #include "tool/file_batch.hpp"
 #include "tool/json_text.hpp"
@@ -15,6 +16,7 @@
 #include "tool/mask_exports.hpp"
 #include "tool/mask_info.hpp"
 #include "tool/mask_render.hpp"
+#include "tool/tool_input.hpp"
 #include "tool/tool_mask.hpp"
 #include "tool/tool_request.hpp"
 #include "tool/tool_usage.hpp"
@@ -27,15 +29,46 @@ namespace fs = std::filesystem;
 constexpr int kFailedExitCode = 1;
 constexpr int kUsageExitCode = 2;
 
-FileOutcome Refused(const std::string& file, const std::string& message) {
-  return FileOutcome{"", file + ": " + message + "\n", false};
+// The CSV of the largest mask, 300 columns by 200 rows of 255, with a blank after each comma,
+// CR LF line ends, a byte-order mark and a blank last line; nothing longer can hold a mask's
+// cells, so nothing longer is read.
+constexpr size_t kLargestCsvBytes =
+    3 + size_t{kGridRows - 1} * ((kGridColumns - 1) * 3 + (kGridColumns - 2) * 2 + 2) + 2;
+
+// "ppftool: COMMAND: ", before every message about one file.
+std::string MessagePrefix(const ToolRequest& request) {
+  return "ppftool: " + std::string(NameOf(request.command)) + ": ";
+}
+
+// A message naming the file, escaped so that it keeps to one line.
+std::string Message(const ToolRequest& request, const std::string& file, const std::string& text) {
+  return MessagePrefix(request) + EscapedText(file) + ": " + text + "\n";
+}
+
+// The line after a command line that cannot be understood, instead of the whole help.
+std::string TryHelp(const ToolRequest& request) {
+  const std::string_view command = NameOf(request.command);
+  return "Try 'ppftool " + (command.empty() ? "" : std::string(command) + " ") + "--help'.\n";
+}
+
+FileOutcome Failed(std::string err) {
+  return FileOutcome{"", std::move(err), false};
+}
+
+// Writes bytes to the named file through a temporary beside it; gives the system's reason when
+// that fails, or an empty string.
+std::string Written(const std::string& path, const uint8_t* data, size_t count) {
+  errno = 0;
+  if (WriteFileReplacing(path, data, count)) return "";
+  const int error = errno;
+  return "cannot write " + EscapedText(path) + (error != 0 ? ": " + SystemReason(error) : "");
 }
 
 FileOutcome Info(const ToolRequest& request, const std::string& file) {
   std::string refusal;
   const auto mask = LoadToolMask(file, refusal);
   if (!mask) {
-    FileOutcome outcome = Refused(file, refusal);
+    FileOutcome outcome = Failed(Message(request, file, refusal));
     if (request.json) {
       outcome.out = "{\"file\":" + JsonString(file) + ",\"error\":" + JsonString(refusal) + "}\n";
     }
@@ -45,13 +78,13 @@ FileOutcome Info(const ToolRequest& request, const std::string& file) {
 }
 
 FileOutcome Check(const std::string& file) {
-  const PpfLoad load = ReadPpfFile(file);
-  if (load.status != PpfLoadStatus::kLoaded) {
-    return FileOutcome{file + ": " + std::string(MessageOf(load.status).text) + "\n", "", false};
-  }
-  FileOutcome outcome{file + ": ok\n", "", true};
+  const ToolLoad read = ReadToolPpf(file);
+  const std::string name = EscapedText(file);
+  if (!read.refusal.empty()) return FileOutcome{name + ": " + read.refusal + "\n", "", false};
+  FileOutcome outcome{name + ": ok\n", "", true};
+  const PpfLoad& load = read.load;
   for (const std::string& quirk : LoadQuirks(load.image, load.file_bytes, *load.geometry)) {
-    outcome.out += file + ": warning: " + quirk + "\n";
+    outcome.out += name + ": warning: " + quirk + "\n";
   }
   return outcome;
 }
@@ -89,87 +122,123 @@ std::string ExportText(const ToolRequest& request, const ToolMask& mask) {
   return JsonExport(*mask.grid, mask.geometry);
 }
 
-// export and render: one output file for each mask file.
+// export and render: one output for each mask file, a file or standard output.
 FileOutcome WriteOutput(const ToolRequest& request, const std::string& file) {
   std::string refusal;
   const auto mask = LoadToolMask(file, refusal);
-  if (!mask) return Refused(file, refusal);
-  const std::string path = OutputPath(request, file);
-  bool written = false;
+  if (!mask) return Failed(Message(request, file, refusal));
+  std::string bytes;
   if (request.command == ToolCommand::kRender) {
-    written = RenderMask(*mask->grid, mask->geometry, request.true_size, request.scale, path);
+    const std::vector<uint8_t> png =
+        RenderMask(*mask->grid, mask->geometry, request.true_size, request.scale);
+    if (png.empty()) return Failed(Message(request, file, "cannot make the picture"));
+    bytes.assign(png.begin(), png.end());
   } else {
-    const std::string text = ExportText(request, *mask);
-    written = WriteFileReplacing(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    bytes = ExportText(request, *mask);
   }
-  if (!written) return Refused(file, "cannot write " + path);
-  return FileOutcome{file + ": wrote " + path + "\n", "", true};
+  if (request.out_dir == kStandardStream) return FileOutcome{std::move(bytes), "", true};
+  const std::string path = OutputPath(request, file);
+  const std::string fault =
+      Written(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (!fault.empty()) return Failed(Message(request, file, fault));
+  if (!request.verbose) return FileOutcome{};
+  return FileOutcome{EscapedText(file) + ": wrote " + EscapedText(path) + "\n", "", true};
 }
 
 // Two masks of one name in different directories would overwrite each other's output.
 std::string SharedOutput(const ToolRequest& request) {
+  if (request.out_dir == kStandardStream) return "";
   std::map<std::string, std::string> first_file_of;
   for (const std::string& file : request.files) {
     const auto [at, added] = first_file_of.emplace(OutputPath(request, file), file);
-    if (!added) return at->second + " and " + file + " would both write " + at->first;
+    if (!added) {
+      return EscapedText(at->second) + " and " + EscapedText(file) + " would both write " +
+             EscapedText(at->first);
+    }
   }
   return "";
 }
 
 int WriteOutputs(const ToolRequest& request, std::ostream& out, std::ostream& err) {
   if (const std::string shared = SharedOutput(request); !shared.empty()) {
-    err << "ppftool: " << shared << '\n';
+    err << MessagePrefix(request) << shared << '\n' << TryHelp(request);
     return kUsageExitCode;
   }
-  std::error_code fault;
-  fs::create_directories(request.out_dir, fault);
-  if (fault) {
-    err << "ppftool: cannot make the directory " << request.out_dir << ": " << fault.message()
-        << '\n';
-    return kFailedExitCode;
+  if (request.out_dir != kStandardStream) {
+    std::error_code fault;
+    fs::create_directories(request.out_dir, fault);
+    if (fault) {
+      err << MessagePrefix(request) << "cannot make the directory " << EscapedText(request.out_dir)
+          << ": " << fault.message() << '\n';
+      return kFailedExitCode;
+    }
   }
   const bool ok = RunOverFiles(
-      request.files, request.jobs,
+      request.files, request.jobs, MessagePrefix(request),
       [&](const std::string& file) { return WriteOutput(request, file); }, out, err);
   return ok ? 0 : kFailedExitCode;
+}
+
+// new --from-csv: the cells, or a message.
+std::string ReadCsvInto(const ToolRequest& request, const MaskGeometry& geometry, CellGrid& grid) {
+  const std::string& csv = request.csv_file;
+  const ToolInput input = ReadToolInput(csv, kLargestCsvBytes);
+  if (!input.fault.empty()) {
+    return MessagePrefix(request) + "cannot read " + EscapedText(csv) + ": " + input.fault + "\n";
+  }
+  if (input.too_large) {
+    return Message(request, csv,
+                   "longer than " + std::to_string(kLargestCsvBytes) +
+                       " bytes, the CSV of the largest mask (300 columns by 200 rows); not read "
+                       "further");
+  }
+  const std::string text(input.bytes.begin(), input.bytes.end());
+  if (const std::string fault = ReadCsvCells(text, geometry, grid); !fault.empty()) {
+    return Message(request, csv, fault);
+  }
+  return "";
 }
 
 int NewMask(const ToolRequest& request, std::ostream& out, std::ostream& err) {
   const NewGeometry& n = request.geometry;
   if (const auto refusal = RefusalOf(n)) {
-    err << "ppftool: new: " << *refusal << '\n';
+    err << MessagePrefix(request) << *refusal << '\n';
     return kFailedExitCode;
   }
   const MaskGeometry geometry{n.NewSizeX, n.NewSizeY, n.NewRasterX, n.NewRasterY};
   const auto grid = std::make_unique<CellGrid>();
   if (!request.csv_file.empty()) {
-    std::ifstream csv(request.csv_file, std::ios::binary);
-    std::ostringstream text;
-    text << csv.rdbuf();
-    if (!csv) {
-      err << "ppftool: new: cannot read " << request.csv_file << '\n';
-      return kFailedExitCode;
-    }
-    if (const std::string fault = ReadCsvCells(text.str(), geometry, *grid); !fault.empty()) {
-      err << "ppftool: new: " << request.csv_file << ": " << fault << '\n';
+    if (const std::string fault = ReadCsvInto(request, geometry, *grid); !fault.empty()) {
+      err << fault;
       return kFailedExitCode;
     }
   }
   const std::vector<uint8_t> image = PpfImage(*grid, geometry);
-  if (!WriteFileReplacing(request.out_file, image.data(), image.size())) {
-    err << "ppftool: new: cannot write " << request.out_file << '\n';
+  if (request.out_file == kStandardStream) {
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
+  } else if (const std::string fault = Written(request.out_file, image.data(), image.size());
+             !fault.empty()) {
+    err << MessagePrefix(request) << fault << '\n';
     return kFailedExitCode;
   }
-  out << "wrote " << request.out_file << ": size " << geometry.MaskSizeX << " x "
-      << geometry.MaskSizeY << ", raster " << geometry.RasterX << " x " << geometry.RasterY << ", "
-      << ColumnCount(geometry) << " columns x " << RowCount(geometry) << " rows\n";
-  // What the editor makes of the file just written, from the file itself.
-  const FileOutcome check = Check(request.out_file);
-  if (!check.ok) {
-    out << check.out;
+  if (request.verbose) {
+    out << "wrote " << EscapedText(request.out_file) << ": size " << geometry.MaskSizeX << " x "
+        << geometry.MaskSizeY << ", raster " << geometry.RasterX << " x " << geometry.RasterY
+        << ", " << Counted(ColumnCount(geometry), "column") << " x "
+        << Counted(RowCount(geometry), "row") << '\n';
+  }
+  // What the editor makes of the file just written.
+  const PpfLoad load = PpfLoadOf(image);
+  if (load.status != PpfLoadStatus::kLoaded) {
+    err << Message(
+        request, request.out_file,
+        "written, but the editor refuses it: " + std::string(MessageOf(load.status).text));
     return kFailedExitCode;
   }
-  out << check.out.substr(check.out.find('\n') + 1);
+  for (const std::string& quirk : LoadQuirks(load.image, load.file_bytes, *load.geometry)) {
+    err << Message(request, request.out_file, "warning: " + quirk);
+  }
   return 0;
 }
 
@@ -181,14 +250,22 @@ int RunPpfTool(std::span<const std::string_view> args, std::ostream& out, std::o
     case ToolRequest::Action::kHelp:
       out << UsageOf(request.command);
       return 0;
+    case ToolRequest::Action::kVersion:
+      out << ToolVersionText();
+      return 0;
     case ToolRequest::Action::kUsageError:
-      err << "ppftool: " << request.error << '\n' << UsageOf(request.command);
+      err << "ppftool: " << request.error << "\nTry 'ppftool "
+          << (request.command == ToolCommand::kNone ? ""
+                                                    : std::string(NameOf(request.command)) + " ")
+          << "--help'.\n";
       return kUsageExitCode;
     case ToolRequest::Action::kRun:
       break;
   }
   const auto each_file = [&](auto work) {
-    return RunOverFiles(request.files, request.jobs, work, out, err) ? 0 : kFailedExitCode;
+    return RunOverFiles(request.files, request.jobs, MessagePrefix(request), work, out, err)
+               ? 0
+               : kFailedExitCode;
   };
   switch (request.command) {
     case ToolCommand::kInfo:

@@ -114,6 +114,7 @@ void DrawInputBox(Toolkit& ui, uint16_t x, uint16_t y, uint16_t width, const std
 
 void RunInputBox(Toolkit& ui, uint16_t x, uint16_t y, LineEditor& editor,
                  const std::function<void()>& after_redraw) {
+  ui.mouse.FreeMouseRange();
   ui.mouse.SpendHeldButtons();
   for (;;) {
     HandleWaitingKey(ui, x, y, editor, after_redraw);

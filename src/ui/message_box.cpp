@@ -29,6 +29,7 @@ void MessageBox(Toolkit& ui, uint16_t x, uint16_t y, const std::string& text) {
   painter.SetColor(kMagenta);
   painter.OutTextXY(static_cast<uint16_t>(x + 30), static_cast<uint16_t>(y + 35), text);
   DrawButton(ui, ok_x, ok_y, ButtonUp, "Ok");
+  ui.mouse.FreeMouseRange();
   ui.mouse.SpendHeldButtons();
 
   // The mouse is not read during the beep, so a click in that half second is lost unless held.

@@ -15,6 +15,7 @@ uint16_t Mouse::ResetMouse() {
   driver_.installed = host_.MouseInstalled();
   if (!driver_.installed) return 0;
   driver_.Reset();
+  range_ = Range{};
   return 0xFFFF;
 }
 
@@ -38,7 +39,17 @@ void Mouse::ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y) {
 }
 
 void Mouse::SetMouseRange(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
+  range_ = Range{x1, y1, x2, y2};
   driver_.SetRange(x1, y1, x2, y2);
+}
+
+void Mouse::FreeMouseRange() {
+  // Widening never moves the pointer, so nothing shows until it is moved.
+  driver_.SetRange(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+}
+
+void Mouse::RestoreMouseRange() {
+  driver_.SetRange(range_.x1, range_.y1, range_.x2, range_.y2);
 }
 
 void Mouse::WaitMouseEvent(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t mode) {

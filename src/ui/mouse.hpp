@@ -34,8 +34,12 @@ class Mouse {
   void ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y);
   // When the latest reading was taken, on the host's clock: what paces a held button.
   uint64_t ReadingTimeUs() const { return driver_.LastUpdateUs(); }
-  // Confines the pointer to x1..x2 by y1..y2, both ends included.
+  // Confines the pointer to x1..x2 by y1..y2, both ends included: the range the grid keeps.
   void SetMouseRange(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
+  // A window or the menu lets the pointer reach the whole screen while it runs, so that none of
+  // its buttons lies beyond the grid's range; RestoreMouseRange brings back the range last set.
+  void FreeMouseRange();
+  void RestoreMouseRange();
   // A window that takes over calls this once it has been drawn: the buttons held now read as
   // released until they are let go, so the press that opened it does not act in it.
   void SpendHeldButtons() { driver_.SpendHeldButtons(); }
@@ -47,8 +51,17 @@ class Mouse {
   void WaitMouseEvent(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t mode);
 
  private:
+  struct Range {
+    uint16_t x1 = 0;
+    uint16_t y1 = 0;
+    uint16_t x2 = kScreenWidth - 1;
+    uint16_t y2 = kScreenHeight - 1;
+  };
+
   MouseDriver& driver_;
   Host& host_;
+  // The range last set with SetMouseRange; the driver's own defaults until then.
+  Range range_;
 };
 
 }  // namespace maskedit

@@ -42,6 +42,7 @@ void QuestionBox(Toolkit& ui, uint16_t x, uint16_t y, const std::string& text,
   painter.SetColor(kBlack);
   painter.OutTextXY(static_cast<uint16_t>(x + 20), static_cast<uint16_t>(y + 20), text);
   draw_all_up();
+  ui.mouse.FreeMouseRange();
   ui.mouse.SpendHeldButtons();
   result = ResultNone;
   ui.mouse.ShowMouse();

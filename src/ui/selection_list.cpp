@@ -1,6 +1,7 @@
 #include "ui/selection_list.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics.hpp"
@@ -55,6 +56,14 @@ uint16_t RowTop(uint16_t y, int row) {
   return AtOffset(y, 27 + kRowPitch * (row - 1));
 }
 
+// The longest start of text no wider than width_px in the painter's font, so that a long name
+// ends before its row's right edge instead of running over the scroll bar.
+std::string_view FittingStart(const Painter& painter, std::string_view text, int width_px) {
+  size_t length = text.size();
+  while (length > 0 && painter.TextWidth(text.substr(0, length)) > width_px) --length;
+  return text.substr(0, length);
+}
+
 }  // namespace
 
 void DrawListRow(Toolkit& ui, uint16_t x, uint16_t y, uint16_t w, uint8_t number,
@@ -67,7 +76,8 @@ void DrawListRow(Toolkit& ui, uint16_t x, uint16_t y, uint16_t w, uint8_t number
   painter.SetTextJustify(kJustifyLeft, kJustifyTop);
   painter.SetColor(kBlack);
   painter.OutTextXY(x + 5, y - 1, std::to_string(number));
-  painter.OutTextXY(x + 40, y - 1, text);
+  // The text cell's face ends a pixel inside its right edge, at x + w - 2.
+  painter.OutTextXY(x + 40, y - 1, FittingStart(painter, text, w - 41));
   ui.mouse.ShowMouse();
 }
 
@@ -79,6 +89,7 @@ void SelectFromList(Toolkit& ui, uint16_t x, uint16_t y, std::span<const std::st
   int32_t list_top = StartPosition(ui.list_memory, named, current, max);
 
   DrawWindow(ui, x, y, title);
+  ui.mouse.FreeMouseRange();
   // The press that opened the list does not choose in it.
   ui.mouse.SpendHeldButtons();
   const uint16_t bar_x = AtOffset(x, 236);

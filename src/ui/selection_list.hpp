@@ -14,7 +14,8 @@ inline constexpr uint8_t ListOkClicked = 2;
 
 // One row of a list, 12 pixels tall at (x, y): a number cell x..x + 30 and a text cell
 // x + 31..x + w - 1, both drawn in the panel style given, with the number and the text in the
-// small stroked font. Hides the pointer for its drawing.
+// small stroked font. A text too wide for its cell shows up to its last character that ends
+// inside it. Hides the pointer for its drawing.
 void DrawListRow(Toolkit& ui, uint16_t x, uint16_t y, uint16_t w, uint8_t number,
                  const std::string& text, uint16_t style);
 

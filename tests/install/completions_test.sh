@@ -75,11 +75,11 @@ EOF_CASES
 # Exactly the commands and --help are offered first, and after a command exactly the options its
 # own --help names, whatever they are today.
 help=$(ppftool --help)
-commands=$(awk '/^commands:/ { listed = 1; next } listed && NF == 0 { exit } listed { print $1 }' \
+commands=$(awk '/^[Cc]ommands:/ { listed = 1; next } listed && NF == 0 { exit } listed { print $1 }' \
   <<<"$help" | LC_ALL=C sort | paste -sd' ')
-# (--version too, once ppftool answers it.)
-found=$(offers "ppftool " | sed 's/ --version / /')
-[[ $found == "--help $commands" ]] || fail "'ppftool ' offers '$found', not --help and '$commands'"
+found=$(offers "ppftool ")
+[[ $found == "--help --version $commands" ]] ||
+  fail "'ppftool ' offers '$found', not --help, --version and '$commands'"
 for command in $commands; do
   expected=$(ppftool "$command" --help | grep -oE '(^|[[ ])--?[a-zA-Z][a-zA-Z0-9-]*' |
     sed 's/^[[ ]//' | LC_ALL=C sort -u | grep '^--' | paste -sd' ')

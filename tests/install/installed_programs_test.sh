@@ -19,7 +19,8 @@ for program in maskedit maskedit-replay; do
   [[ $version == "maskedit "[0-9]*" - display mask editor"$'\n'"Copyright"* ]] ||
     fail "$program --version says: $version"
 done
-ppftool --help >/dev/null || fail "ppftool --help exits $?"
+version=$(ppftool --version) || fail "ppftool --version exits $?"
+[[ $version == "ppftool "[0-9]*$'\n'"Copyright"* ]] || fail "ppftool --version says: $version"
 
 write_fixture Mask.ppf
 info=$(ppftool info Mask.ppf) || fail "ppftool info exits $?"

@@ -26,12 +26,12 @@ for program in maskedit maskedit-replay; do
   check_page "$program" "$($program --help)"
 done
 help=$(ppftool --help)
-commands=$(awk '/^commands:/ { listed = 1; next } listed && NF == 0 { exit } listed { print $1 }' \
+commands=$(awk '/^[Cc]ommands:/ { listed = 1; next } listed && NF == 0 { exit } listed { print $1 }' \
   <<<"$help")
 [[ -n $commands ]] || fail "ppftool --help lists no commands"
 for command in $commands; do
   help+=$'\n'$(ppftool "$command" --help)
-  grep -q "^usage: ppftool $command " <<<"$(page_text ppftool)" ||
+  grep -qi "^usage: ppftool $command " <<<"$(page_text ppftool)" ||
     fail "the man page of ppftool lacks the usage of $command"
 done
 check_page ppftool "$help"

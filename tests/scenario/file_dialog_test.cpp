@@ -98,6 +98,42 @@ TEST(FileDialogTest, ListsMatchingFilesThenDirectoriesAndHighlightsUnderThePoint
       hover, expected_hover.Shown().Pointer(SlotPointerX(kX, 1), SlotPointerY(kY, 1)), "hover");
 }
 
+// Choosing a slot draws the one chosen before plain at once: only the slot Open loads shows
+// selected, also once the pointer has left the list without crossing another slot.
+TEST(FileDialogTest, ShowsOnlyTheSlotOpenLoadsSelected) {
+  PutFile("a.ppf", PpfFile(1, 1, 10, 10, 0));
+  PutFile("b.ppf", PpfFile(2, 1, 10, 10, 0));
+  PutFile("c.ppf", PpfFile(3, 1, 10, 10, 0));
+  const std::vector<std::string> slots{"a.ppf", "b.ppf", "c.ppf"};
+  const auto onto_slot = [](int index) {
+    return "move " + std::to_string(SlotPointerX(kX, index)) + " " +
+           std::to_string(SlotPointerY(kY, index)) + "\nwait 100\n" +
+           ClickAt(SlotPointerX(kX, index), SlotPointerY(kY, index));
+  };
+  const ReplayRun run =
+      RunReplay(OpenDialog() + onto_slot(1) + "shot first.png\n" + onto_slot(2) +
+                "move 470 290\nwait 100\nshot second.png\n" + kOpen + "dump state.txt\n");
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+
+  // The first slot, drawn selected while the pointer came onto the second, is plain again.
+  const Screen first = ReadShot(run.File("first.png"));
+  ExpectedScreen expected_first(first);
+  ExpectFileDialog(expected_first, kX, kY, kTitle, ".ppf", slots, 0, 105);
+  ExpectSlot(expected_first, kX, kY, 0, SlotLook::kPlain, "a.ppf");
+  ExpectSlot(expected_first, kX, kY, 1, SlotLook::kSelected, "b.ppf");
+  ExpectScreensEqual(
+      first, expected_first.Shown().Pointer(SlotPointerX(kX, 1), SlotPointerY(kY, 1)), "first");
+
+  const Screen second = ReadShot(run.File("second.png"));
+  ExpectedScreen expected_second(second);
+  ExpectFileDialog(expected_second, kX, kY, kTitle, ".ppf", slots, 0, 105);
+  ExpectSlot(expected_second, kX, kY, 0, SlotLook::kPlain, "a.ppf");
+  ExpectSlot(expected_second, kX, kY, 1, SlotLook::kPlain, "b.ppf");
+  ExpectSlot(expected_second, kX, kY, 2, SlotLook::kSelected, "c.ppf");
+  ExpectScreensEqual(second, expected_second.Shown().Pointer(470, 290), "second");
+  ExpectGeometry(ReadStateDump(run.File("state.txt")), {30, 10, 10, 10});
+}
+
 struct ForeignFile {
   const char* name;
   std::vector<uint8_t> bytes;

@@ -77,6 +77,15 @@ TEST_F(ToolParityTest, RenderIsTheEditorsGridView) {
                                  "grid view at scale 3"));
 }
 
+// The tool encodes its pictures in memory; the bytes are those the replay writes for its shots.
+TEST_F(ToolParityTest, RenderWritesTheReplaysPngBytes) {
+  ASSERT_EQ(Run({"render", "good.ppf", "-o", "out"}).exit_code, 0);
+  const fs::path rendered = RunDirectory() / "out/good.png";
+  const fs::path shot = RunDirectory() / "shot.png";
+  WriteShot(shot, ReadShot(rendered));
+  EXPECT_EQ(ReadBytes(rendered), ReadBytes(shot));
+}
+
 TEST_F(ToolParityTest, TrueSizeIsTheEditorsTrueView) {
   // The view waits for a click or a key; moving the pointer leaves it.
   const ReplayRun editor = RunReplay("wait 300\n" + ChooseMenuItem(kTrueViewItem) +

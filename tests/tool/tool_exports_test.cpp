@@ -17,19 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The cells of good.ppf as CSV, built from the literal table.
-std::string GoodCsv() {
-  std::string csv;
-  for (const std::vector<int>& row : kGoodCells) {
-    for (size_t c = 0; c < row.size(); ++c) {
-      if (c > 0) csv += ',';
-      csv += std::to_string(row[c]);
-    }
-    csv += '\n';
-  }
-  return csv;
-}
-
 class ToolExportTest : public ::testing::Test {
  protected:
   void SetUp() override { WriteFixtures(dir_); }
@@ -116,7 +103,16 @@ TEST_P(ToolBadCsvTest, IsRefusedNamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ToolBadCsvTest,
     ::testing::Values(
-        BadCsv{"TooFewRows", "1,2,3\n", "1 lines, the mask has 2 rows"},
+        BadCsv{"TooFewRows", "1,2,3\n", "1 line, the mask has 2 rows"},
+        BadCsv{"TooManyRows", "1,2,3\n0,0,0\n0,0,0\n", "3 lines, the mask has 2 rows"},
+        BadCsv{"OneValue", "1\n0,0,0\n", "line 1: 1 value, the mask has 3 columns"},
+        // Blank lines end a file; one in the middle is a row without cells.
+        BadCsv{"BlankLineInside", "1,2,3\n\n0,0,0\n", "3 lines, the mask has 2 rows"},
+        // The mark only at the very start.
+        BadCsv{"ByteOrderMarkInside",
+               "1,2,3\n\xEF\xBB\xBF"
+               "0,0,0\n",
+               "line 2: '\\xef\\xbb\\xbf0' is not a cell value from 0 to 255"},
         BadCsv{"ShortRow", "1,2,3\r\n4,5\r\n", "line 2: 2 values, the mask has 3 columns"},
         BadCsv{"ValueAbove255", "1, 256 ,3\n0,0,0\n",
                "line 1: '256' is not a cell value from 0 to 255"},

@@ -124,5 +124,22 @@ TEST(DirectoryListing, FilterIsTheExtensionItsPatternEndsIn) {
   }
 }
 
+// Letters compare without case; every other byte by its unsigned value, so a name with a byte
+// above 127 (a UTF-8 letter, or Latin-1) comes after "z" and "~", not before "a".
+TEST(DirectoryListing, ListsFilesByNameWithHighBytesAfterTheLetters) {
+  test::CurrentDirectory in(test::TestDirectory());
+  const std::vector<std::string> in_order{"_x.ppf",   "a.ppf",        "Zeta.ppf", "~.ppf",
+                                          "\x80.ppf", "\xC3\xBC.ppf", "\xFF.ppf"};
+  for (auto name = in_order.rbegin(); name != in_order.rend(); ++name) {
+    test::WriteTextFile(*name, "");
+  }
+  DirectoryListing listing;
+  CountFiles(listing);
+  ReadDirectory(listing, 0, 24);
+  std::vector<std::string> expected = in_order;
+  expected.resize(24);
+  EXPECT_EQ(std::vector<std::string>(listing.ListSlots.begin(), listing.ListSlots.end()), expected);
+}
+
 }  // namespace
 }  // namespace maskedit

@@ -197,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Timings, PersonDoubleClickTest,
                          ::testing::Values(PersonTiming{50, 50, 50}, PersonTiming{50, 150, 150},
                                            PersonTiming{100, 100, 100}, PersonTiming{150, 50, 50},
                                            PersonTiming{150, 150, 150}, PersonTiming{80, 120, 60},
-                                           PersonTiming{150, 50, 150}, PersonTiming{50, 90, 100}),
+                                           PersonTiming{150, 50, 150}, PersonTiming{50, 90, 100},
+                                           // The slower gaps a desktop still takes.
+                                           PersonTiming{100, 400, 100}, PersonTiming{100, 480, 100},
+                                           PersonTiming{150, 500, 100}),
                          [](const ::testing::TestParamInfo<PersonTiming>& param) {
                            return std::to_string(param.param.first_hold_ms) + "_" +
                                   std::to_string(param.param.gap_ms) + "_" +
@@ -232,9 +235,10 @@ TEST(DoubleClickReshaping, NotForPressesApartOrLongOnes) {
     Press first;
     Press second;
   };
-  for (const Case& c : {Case{"FivePixelsApart", {1000, 1100}, {1200, 1300, 105, 100}},
-                        Case{"FirstHeld400", {1000, 1400}, {1500, 1600}},
-                        Case{"Gap400", {1000, 1100}, {1500, 1600}}}) {
+  for (const Case& c :
+       {Case{"FivePixelsApart", {1000, 1100}, {1200, 1300, 105, 100}},
+        Case{"FirstHeld400", {1000, 1400}, {1500, 1600}},
+        Case{"Gap501", {1000, 1100}, {1601, 1700}}, Case{"Gap700", {1000, 1100}, {1800, 1900}}}) {
     SCOPED_TRACE(c.name);
     MouseDriver driver;
     driver.reshape_double_clicks = true;
@@ -246,6 +250,25 @@ TEST(DoubleClickReshaping, NotForPressesApartOrLongOnes) {
       EXPECT_EQ(driver.buttons, kLeft);
       driver.OnButtonReleased(kLeft, press.up_ms * 1000);
     }
+  }
+}
+
+// The gap runs from the first press's release to the second press: 500 ms is a double-click's,
+// a microsecond more is not.
+TEST(DoubleClickReshaping, GapEndsFiveHundredMillisecondsAfterTheRelease) {
+  for (const uint64_t gap_us : {500'000u, 500'001u}) {
+    SCOPED_TRACE(gap_us);
+    MouseDriver driver;
+    driver.reshape_double_clicks = true;
+    driver.SetDoubleClickReader(true);
+    driver.MoveTo(100, 100);
+    driver.OnButtonPressed(kLeft, 1'000'000);
+    driver.OnButtonReleased(kLeft, 1'100'000);
+    const uint64_t second_us = 1'100'000 + gap_us;
+    driver.OnButtonPressed(kLeft, second_us);
+    driver.Update(second_us + 10'000);
+    // A double-click's second press reads released at first, in step with the sampling.
+    EXPECT_EQ(driver.buttons, gap_us <= 500'000 ? 0 : kLeft);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -206,6 +207,69 @@ TEST(StrokedTextTest, SmallFontFitsInsideAListRow) {
   const auto [inside, outside] = InkInsideAndOutside(canvas.screen, 40, 101, width, 10);
   EXPECT_GT(inside, 0);
   EXPECT_EQ(outside, 0);
+}
+
+// The lowest row holding ink, or -1.
+int LowestInkRow(const Framebuffer& screen) {
+  for (int y = kScreenHeight - 1; y >= 0; --y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (screen.At(x, y) == kInk) return y;
+    }
+  }
+  return -1;
+}
+
+// "\x81" (u with umlaut in code page 437) and DEL (a house sign) have no stroked glyph: each takes
+// its 8 by 8 glyph, as wide as a cell at the text size, with the glyph's lowest body row (row 6) on
+// the row the stroked capitals stand on. The stroked characters between them are drawn as they are
+// alone.
+TEST(StrokedTextTest, CharactersTheFontLacksTakeTheirBitmapGlyphOnTheBaseline) {
+  using Rows = std::array<uint8_t, 8>;
+  constexpr Rows kUUmlaut{0xCC, 0x00, 0xCC, 0xCC, 0xCC, 0xCC, 0x76, 0x00};
+  constexpr Rows kHouse{0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE, 0x00};
+  struct Case {
+    int font;
+    int size;
+    int scale;
+  };
+  for (const Case& c :
+       {Case{kSmallFont, 0, 1}, Case{kSmallFont, 2, 2}, Case{kSansSerifFont, 0, 1}}) {
+    SCOPED_TRACE(std::to_string(c.font) + " size " + std::to_string(c.size));
+    Canvas mixed;
+    Canvas capital;
+    Canvas tilde;
+    for (Canvas* canvas : {&mixed, &capital, &tilde})
+      canvas->painter.SetTextStyle(c.font, 0, c.size);
+    const int capital_width = capital.painter.TextWidth("T");
+    const int tilde_width = tilde.painter.TextWidth("~");
+    const int cell = kBitmapGlyphSize * c.scale;
+    EXPECT_EQ(mixed.painter.TextWidth("T\x81~\x7F"), capital_width + cell + tilde_width + cell);
+    mixed.painter.OutTextXY(40, 60, "T\x81~\x7F");
+    capital.painter.OutTextXY(40, 60, "T");
+    tilde.painter.OutTextXY(40 + capital_width + cell, 60, "~");
+
+    const int glyph_top = LowestInkRow(capital.screen) - (7 * c.scale - 1);
+    struct Glyph {
+      int left;
+      Rows rows;
+    };
+    const Glyph glyphs[] = {{40 + capital_width, kUUmlaut},
+                            {40 + capital_width + cell + tilde_width, kHouse}};
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        bool want = capital.screen.At(x, y) == kInk || tilde.screen.At(x, y) == kInk;
+        for (const Glyph& glyph : glyphs) {
+          if (x < glyph.left || x >= glyph.left + cell || y < glyph_top || y >= glyph_top + cell) {
+            continue;
+          }
+          const int row = (y - glyph_top) / c.scale;
+          const int column = (x - glyph.left) / c.scale;
+          want = (glyph.rows[static_cast<size_t>(row)] & (0x80 >> column)) != 0;
+        }
+        ASSERT_EQ(mixed.screen.At(x, y) == kInk, want) << "pixel (" << x << ", " << y << ")";
+      }
+    }
+  }
 }
 
 TEST(StrokedTextTest, JustificationMovesTheWholeBox) {

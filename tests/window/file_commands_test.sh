@@ -2,8 +2,8 @@
 # Save as, Load and the double-click in the real window, with a person's presses: Save as PPF
 # writes the file, F2 writes it again and the editor goes on, a long typed name keeps its
 # extension, a double-click in the file dialog loads a mask (9 of 10 double-clicks with presses
-# and gaps of 50 to 150 ms, or better), a single click does not, and Open loads the saved file
-# back.
+# and gaps of 50 to 150 ms, or better, and every one with gaps of 400 and 480 ms), a single click
+# or two 700 ms apart do not, and Open loads the saved file back.
 # Usage: file_commands_test.sh PATH_TO_MASKEDIT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh"
@@ -112,6 +112,26 @@ for timing in "0.05 0.05 0.05" "0.15 0.15 0.15" "0.1 0.1 0.1" "0.15 0.05 0.08" "
 done
 echo "double-clicks that loaded: $loaded of $trials"
 ((loaded >= 9)) || fail "double-clicks were missed"
+
+# Slower double-clicks, as desktops take them: presses held 100 ms with gaps of 400 and 480 ms
+# load; with a gap of 700 ms they are two single clicks. One xdotool run makes each gesture, so
+# that no process start lengthens the gap.
+for gap in 0.4 0.48 0.7; do
+  if showing_start_up_mask; then slot_y=283 want=showing_small_mask; else slot_y=293 want=showing_start_up_mask; fi
+  open_dialog
+  at 220 "$slot_y"
+  sleep 0.15
+  xdotool mousedown 1 sleep 0.1 mouseup 1 sleep "$gap" mousedown 1 sleep 0.1 mouseup 1
+  if [[ "$gap" == 0.7 ]]; then
+    sleep 1
+    "$want" && fail "two clicks $gap s apart loaded"
+  else
+    retry 2 "$want" || fail "a double-click with a gap of $gap s did not load"
+  fi
+  at 470 360
+  press 1
+  sleep 0.3
+done
 
 # A single click selects and loads nothing; Open then loads the selected file.
 if showing_start_up_mask; then slot_y=283 want=showing_small_mask; else slot_y=293 want=showing_start_up_mask; fi

@@ -1,4 +1,4 @@
-#include "files/text_escapes.hpp"
+#include "model/escaped_text.hpp"
 
 #include <cstdio>
 
