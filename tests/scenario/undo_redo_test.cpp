@@ -2,6 +2,7 @@
 // commands a person uses.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,72 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Load", ChooseMenuItem(kLoadItem) + ClickAt(470, 310),
                    kCells | kGeometry | kNames}),
     ParamName<ChangeCase>);
+
+TEST(UndoKeysTest, WithNothingToUndoOrRedoTheKeysDoNothing) {
+  const ReplayRun run = RunReplay(
+      "wait 300\ndump before.txt\nkey #26\nwait 300\nkey #25\nwait 300\ndump after.txt\n");
+  ASSERT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(WorkOf(ReadStateDump(run.File("after.txt"))),
+            WorkOf(ReadStateDump(run.File("before.txt"))));
+}
+
+TEST(UndoKeysTest, UndoesStepByStepAndANewChangeDropsWhatCouldBeRedone) {
+  const ReplayRun run =
+      RunReplay(NumberBlock({1, 1}, {3, 3}) + NumberBlock({5, 5}, {7, 7}) + "key #26\nwait 200\n" +
+                NumberBlock({10, 1}, {12, 3}) + "key #25\nwait 200\ndump state.txt\n");
+  ASSERT_EQ(run.exit_code, 3) << run.err;
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  // Block 2 was undone; numbering again gave the number it had, and it cannot come back.
+  EXPECT_TRUE(HoldsOnly(dump, {{1, 1, 2, 2, 1}, {10, 1, 11, 2, 2}}));
+  EXPECT_EQ(dump.next_object_number, 3);
+}
+
+// In the open menu and in the windows the keys mean what any key means there: the menu and the
+// question box leave it waiting and the main loop forgets it when it takes over; an input box
+// takes no control key into its text.
+struct KeyPlace {
+  const char* name;
+  std::string script;
+};
+
+class UndoKeysElsewhereTest : public ::testing::TestWithParam<KeyPlace> {};
+
+TEST_P(UndoKeysElsewhereTest, ActAsAnyKeyThere) {
+  const ReplayRun run =
+      RunReplay(NumberBlock({1, 1}, {3, 3}) + GetParam().script + "wait 300\ndump state.txt\n");
+  ASSERT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(run.out, "");
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_TRUE(HoldsOnly(dump, {{1, 1, 2, 2, 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UndoKeysElsewhereTest,
+    ::testing::Values(
+        KeyPlace{"OpenMenu", OpenMenuAt(kMenuX, kMenuY) + "key #26\nwait 100\nkey #25\nwait 100\n" +
+                                 ClickAt(500, 400)},
+        // Cancel in the erase question, after both keys.
+        KeyPlace{"QuestionBox", ChooseMenuItem(kEraseModeItem) + DragCells({{5, 5}, {6, 6}}) +
+                                    "key #26\nwait 100\nkey #25\nwait 100\n" + ClickAt(340, 245) +
+                                    ChooseMenuItem(kWriteModeItem)}),
+    ParamName<KeyPlace>);
+
+TEST(UndoKeysElsewhereTest, AnInputBoxTakesThemAsNoText) {
+  const ReplayRun run = RunReplay(NumberBlock({1, 1}, {3, 3}) + ChooseMenuItem(kObjectNameItem) +
+                                  ClickAt(200, ListRowTop(10, 1) + 5) +
+                                  [] {
+                                    std::string keys;
+                                    for (int i = 0; i < 23; ++i) keys += "key Delete\n";
+                                    return keys;
+                                  }() +
+                                  "type Ab\nkey #26\nkey #25\ntype c\nkey Enter\nwait 300\n" +
+                                  ClickAt(380, 70) + "wait 300\ndump state.txt\n");
+  ASSERT_EQ(run.exit_code, 3) << run.err;
+  const StateDump dump = ReadStateDump(run.File("state.txt"));
+  EXPECT_EQ(dump.names, (std::map<int, std::string>{{1, "Abc"}}));
+  EXPECT_TRUE(HoldsOnly(dump, {{1, 1, 2, 2, 1}}));
+}
 
 }  // namespace
 }  // namespace maskedit::test
