@@ -2,8 +2,10 @@
 
 #include <iostream>
 
+#include "bench_fixtures.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/mouse_editing.hpp"
 #include "platform/idle_host.hpp"
 #include "relative_cost.hpp"
 
@@ -28,6 +30,51 @@ void BM_DrawGridDensest(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
 BENCHMARK(BM_DrawGridDensest)->UseManualTime();
+
+constexpr MaskGeometry kDensest{600, 400, 2, 2};
+constexpr MaskGeometry kSmallest{10, 10, 1, 1};
+
+// The lines-only redraw each drag step makes, on the densest grid (502 lines), against a memset
+// of the screen.
+void BM_DrawGridLinesDensest(benchmark::State& state) {
+  bench::GridEditor editor(kDensest);
+  bench::RunAgainstReferences(state, [&] {
+    DrawGrid(editor.ctx, 0);
+    benchmark::DoNotOptimize(editor.devices.screen.Pixels().data());
+  });
+}
+BENCHMARK(BM_DrawGridLinesDensest)->UseManualTime();
+
+// One step of a block drag whose corner moves between two cells: the grid lines drawn again over
+// the last band, the new band, and the present at scale 1 (compose and convert), against a memset
+// of the screen.
+void BM_DragStep(benchmark::State& state, const MaskGeometry& geometry) {
+  bench::GridEditor editor(geometry);
+  bench::PresentedWindow window(1);
+  EditorContext& ctx = editor.ctx;
+  ctx.PressInProgress = true;
+  ctx.BlockX1 = 1;
+  ctx.BlockY1 = 1;
+  const int columns = ColumnCount(geometry);
+  const int rows = RowCount(geometry);
+  window.Present(editor.devices.screen, editor.devices.mouse, true);
+  int step = 0;
+  bench::RunAgainstReferences(state, [&] {
+    // The corner alternates between two cells far from the anchor.
+    const bool even = ++step % 2 == 0;
+    ctx.MouseX = static_cast<uint16_t>(even ? columns - 2 : columns - 3);
+    ctx.MouseY = static_cast<uint16_t>(even ? rows - 2 : rows - 3);
+    editor.devices.mouse.MoveTo(CellWidth(geometry) * ctx.MouseX,
+                                CellHeight(geometry) * ctx.MouseY);
+    DragStep(ctx);
+    ctx.PointerCol = ctx.MouseX;
+    ctx.PointerRow = ctx.MouseY;
+    benchmark::DoNotOptimize(window.Present(editor.devices.screen, editor.devices.mouse, false));
+  });
+}
+
+BENCHMARK_CAPTURE(BM_DragStep, smallest, kSmallest)->UseManualTime();
+BENCHMARK_CAPTURE(BM_DragStep, densest, kDensest)->UseManualTime();
 
 }  // namespace
 }  // namespace maskedit

@@ -87,5 +87,16 @@ void BM_FloodFillWholeScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFillWholeScreen)->UseManualTime();
 
+// A line of 30 characters in the 8 by 8 font, as a menu or a dialog shows them.
+void BM_Text30(benchmark::State& state) {
+  auto canvas = std::make_unique<Canvas>();
+  canvas->painter.SetColor(kWhite);
+  bench::RunAgainstReferences(state, [&] {
+    canvas->painter.OutTextXY(40, 200, "Block moved: 12 by 34 cells ok");
+    benchmark::ClobberMemory();
+  });
+}
+BENCHMARK(BM_Text30)->UseManualTime();
+
 }  // namespace
 }  // namespace maskedit

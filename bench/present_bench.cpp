@@ -1,9 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <vector>
 
+#include "bench_fixtures.hpp"
 #include "platform/framebuffer.hpp"
+#include "platform/palette.hpp"
 #include "platform/sdl/surface_conversion.hpp"
 #include "relative_cost.hpp"
 
@@ -49,6 +54,70 @@ BENCHMARK(BM_ConvertRect)
     ->Args({1, 16, 16})
     ->Args({2, 16, 16})
     ->UseManualTime();
+
+// A shown pointer in the middle of the screen.
+MouseDriver ShownPointer() {
+  MouseDriver mouse;
+  mouse.shape = ArrowPointerShape;
+  mouse.visibility = 0;
+  mouse.MoveTo(320, 240);
+  return mouse;
+}
+
+// Two pictures of random colours, shown by turns: nearly every pixel changes at each present, as
+// when a new mask replaces the grid. With `everything` the host's full redraw is measured on the
+// same pictures. Against a memcpy of the window surface.
+void PresentEveryOtherPicture(benchmark::State& state, bool everything) {
+  bench::PresentedWindow window(static_cast<int>(state.range(0)));
+  const MouseDriver mouse = ShownPointer();
+  Framebuffer screen;
+  std::array<std::vector<uint8_t>, 2> pictures;
+  std::mt19937 random(7);
+  for (std::vector<uint8_t>& picture : pictures) {
+    picture.resize(size_t{kScreenWidth} * kScreenHeight);
+    for (uint8_t& pixel : picture) pixel = static_cast<uint8_t>(random() & 15);
+  }
+  window.Present(screen, mouse, true);
+  size_t shown = 0;
+  bench::RunPreparedAgainstReferences(
+      state,
+      [&] {
+        std::memcpy(screen.MutableRow(0), pictures[++shown % 2].data(), pictures[0].size());
+        screen.MarkDirty({0, 0, kScreenWidth - 1, kScreenHeight - 1});
+      },
+      [&] { benchmark::DoNotOptimize(window.Present(screen, mouse, everything)); },
+      window.SurfaceBytes());
+}
+
+void BM_PresentWholeScreenChange(benchmark::State& state) {
+  PresentEveryOtherPicture(state, false);
+}
+BENCHMARK(BM_PresentWholeScreenChange)->ArgName("scale")->DenseRange(1, 4)->UseManualTime();
+
+void BM_PresentFullRedraw(benchmark::State& state) {
+  PresentEveryOtherPicture(state, true);
+}
+BENCHMARK(BM_PresentFullRedraw)->ArgName("scale")->DenseRange(1, 4)->UseManualTime();
+
+// The menu panel (155 by 305 pixels) closed over the densest grid: the whole grid is drawn again
+// and marked, and only the panel's place differs from what is shown. Compose and convert at
+// scale 1, against a memset of the screen.
+void BM_ComposeAfterMenuClose(benchmark::State& state) {
+  bench::GridEditor editor(MaskGeometry{600, 400, 2, 2});
+  bench::PresentedWindow window(1);
+  Framebuffer& screen = editor.devices.screen;
+  const MouseDriver mouse = ShownPointer();
+  window.Present(screen, mouse, true);
+  bench::RunPreparedAgainstReferences(
+      state,
+      [&] {
+        screen.FillRect(100, 50, 254, 354, kLightGrey);
+        window.Present(screen, mouse, false);
+        DrawGrid(editor.ctx, 1);
+      },
+      [&] { benchmark::DoNotOptimize(window.Present(screen, mouse, false)); });
+}
+BENCHMARK(BM_ComposeAfterMenuClose)->UseManualTime();
 
 }  // namespace
 }  // namespace maskedit

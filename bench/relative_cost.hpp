@@ -13,13 +13,14 @@
 
 namespace maskedit::bench {
 
-// Runs `work` once an iteration and, between two runs, a memset of a 640 by 480 screen and,
-// when `copy_bytes` is not 0, a memcpy of that many bytes (the window surface a present fills).
-// Reports the work's median as multiples of the references' medians in the same run
-// ("x_memset", "x_memcpy"), so the figures hold on any machine and under any load. Register
-// the benchmark with UseManualTime(): only the work is counted as its time.
-template <typename Work>
-void RunAgainstReferences(benchmark::State& state, Work&& work, size_t copy_bytes = 0) {
+// Runs `prepare` and then `work` once an iteration and, between two runs, a memset of a 640 by
+// 480 screen and, when `copy_bytes` is not 0, a memcpy of that many bytes (the window surface a
+// present fills). Reports the work's median as multiples of the references' medians in the same
+// run ("x_memset", "x_memcpy"), so the figures hold on any machine and under any load. Register
+// the benchmark with UseManualTime(): only the work is counted as its time, not `prepare`.
+template <typename Prepare, typename Work>
+void RunPreparedAgainstReferences(benchmark::State& state, Prepare&& prepare, Work&& work,
+                                  size_t copy_bytes = 0) {
   using Clock = std::chrono::steady_clock;
   std::vector<uint8_t> screen(size_t{kScreenWidth} * kScreenHeight);
   std::vector<uint8_t> copy_from(copy_bytes, 1);
@@ -32,6 +33,8 @@ void RunAgainstReferences(benchmark::State& state, Work&& work, size_t copy_byte
   };
   int fill = 0;
   for (auto _ : state) {
+    prepare();
+    benchmark::ClobberMemory();
     const Clock::time_point start = Clock::now();
     work();
     benchmark::ClobberMemory();
@@ -65,6 +68,13 @@ void RunAgainstReferences(benchmark::State& state, Work&& work, size_t copy_byte
     const double memcpy_median = median(memcpy_s);
     state.counters["x_memcpy"] = memcpy_median > 0 ? work_median / memcpy_median : 0;
   }
+}
+
+// The same with nothing to prepare.
+template <typename Work>
+void RunAgainstReferences(benchmark::State& state, Work&& work, size_t copy_bytes = 0) {
+  RunPreparedAgainstReferences(
+      state, [] {}, work, copy_bytes);
 }
 
 }  // namespace maskedit::bench

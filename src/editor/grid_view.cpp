@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "editor/cell_interior.hpp"
 #include "editor/editor_context.hpp"
@@ -34,17 +35,25 @@ struct GridLayout {
   int bottom;
 };
 
+using ScreenRow = std::array<uint8_t, kScreenWidth>;
+
+// The same pixels as a line for every row and column boundary, but the vertical lines are drawn
+// all at once, row by row from one row of marks, and each horizontal line is put as a row: the
+// densest grid has 502 lines.
 void DrawGridLines(EditorContext& ctx) {
   const GridLayout grid(ctx.Geometry);
-  for (int i = 0; i <= grid.rows; ++i) {
-    ctx.painter.Line(0, grid.height * i, grid.right, grid.height * i);
+  const int right = std::min(grid.right, kScreenWidth - 1);
+  const auto width = static_cast<size_t>(right + 1);
+  ScreenRow marks{};
+  for (int i = 0; i <= grid.columns && grid.width * i <= right; ++i) {
+    marks[static_cast<size_t>(grid.width * i)] = 0xFF;
   }
-  for (int i = 0; i <= grid.columns; ++i) {
-    ctx.painter.Line(grid.width * i, 0, grid.width * i, grid.bottom);
-  }
+  ctx.painter.VerticalLines(0, 0, grid.bottom, std::span(marks.data(), width));
+  ScreenRow line{};
+  std::fill_n(line.begin(), width, ctx.painter.Color());
+  for (int i = 0; i <= grid.rows; ++i)
+    ctx.painter.PutRow(0, grid.height * i, std::span(line.data(), width));
 }
-
-using ScreenRow = std::array<uint8_t, kScreenWidth>;
 
 // Composes one row of cells into a screen row: the row's lines (`base`) with the inside of every
 // used cell painted over them.

@@ -129,6 +129,18 @@ int FindOtherByte(const uint8_t* row, int from, int to, uint8_t value) {
   return to;
 }
 
+// Sets row[i] to `colour` wherever mark[i] is 0xFF. Plain byte logic without branches, so that
+// the compiler puts it on wide vector steps, AVX2 ones where the processor has them.
+#if defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void PaintMarked(uint8_t* __restrict row, const uint8_t* __restrict mark, size_t width,
+                 uint8_t colour) {
+  for (size_t i = 0; i < width; ++i) {
+    row[i] = static_cast<uint8_t>((row[i] & ~mark[i]) | (colour & mark[i]));
+  }
+}
+
 }  // namespace
 
 void Painter::ClearDevice() {
@@ -203,6 +215,34 @@ void Painter::PutRow(int x, int y, std::span<const uint8_t> pixels) {
   std::memcpy(screen_.MutableRow(static_cast<int>(ay)) + span->first, pixels.data() + skipped,
               static_cast<size_t>(span->second - span->first + 1));
   screen_.MarkDirty({span->first, static_cast<int>(ay), span->second, static_cast<int>(ay)});
+}
+
+void Painter::VerticalLines(int x, int y1, int y2, std::span<const uint8_t> marks) {
+  if (marks.empty() || y2 < y1) return;
+  const auto rows = ClipRange(Absolute(y1, origin_y_), Absolute(y2, origin_y_), kLastY);
+  const Coord ax = Absolute(x, origin_x_);
+  if (!rows) return;
+  const auto columns = ClipRange(ax, ax + static_cast<Coord>(marks.size()) - 1, kLastX);
+  if (!columns) return;
+  const uint8_t* mark = marks.data() + (columns->first - ax);
+  const auto width = static_cast<size_t>(columns->second - columns->first + 1);
+  const uint8_t colour = colour_;
+  // Lines at least 16 pixels apart on average are set pixel by pixel; closer ones row by row.
+  std::array<size_t, kScreenWidth / 16> lines{};
+  const bool few = width - static_cast<size_t>(std::count(mark, mark + width, 0)) <= lines.size();
+  size_t line_count = 0;
+  for (size_t i = 0; few && i < width; ++i) {
+    if (mark[i] != 0) lines[line_count++] = i;
+  }
+  for (int y = rows->first; y <= rows->second; ++y) {
+    uint8_t* row = screen_.MutableRow(y) + columns->first;
+    if (few) {
+      for (size_t line = 0; line < line_count; ++line) row[lines[line]] = colour;
+    } else {
+      PaintMarked(row, mark, width, colour);
+    }
+  }
+  screen_.MarkDirty({columns->first, rows->first, columns->second, rows->second});
 }
 
 // A scanline fill over an explicit stack of seeds. Whether a pixel belongs to the region is

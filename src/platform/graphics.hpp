@@ -59,6 +59,9 @@ class Painter {
   void Bar(int x1, int y1, int x2, int y2);
   // Copies a row of colour indices to the screen, its first pixel at (x, y).
   void PutRow(int x, int y, std::span<const uint8_t> pixels);
+  // Draws a vertical line from y1 to y2 in the current colour at x + i for every i whose mark is
+  // 0xFF (a mark of 0 leaves that column as it is), row by row over the whole band at once.
+  void VerticalLines(int x, int y1, int y2, std::span<const uint8_t> marks);
   // Fills outward from (x, y) with the current fill up to pixels of `border` colour.
   void FloodFill(int x, int y, uint8_t border);
 

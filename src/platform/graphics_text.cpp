@@ -2,6 +2,7 @@
 // graphics.cpp.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,19 +100,39 @@ void Painter::DrawBitmapText(int x, int y, std::string_view text) {
   }
 }
 
+// The pixels are set straight into the screen and the box they cover is marked dirty once for
+// the glyph, not once a pixel.
 void Painter::DrawBitmapGlyph(int x, int y, char c) {
   const int scale = Magnification();
+  const uint8_t colour = colour_;
   const BitmapGlyph& glyph = BitmapFontGlyphs()[static_cast<unsigned char>(c)];
+  const int64_t cell_x = int64_t{x} + origin_x_;
+  int left = kScreenWidth;
+  int top = kScreenHeight;
+  int right = -1;
+  int bottom = -1;
   for (int row = 0; row < kBitmapGlyphSize; ++row) {
-    for (int column = 0; column < kBitmapGlyphSize; ++column) {
-      if ((glyph[static_cast<size_t>(row)] & (0x80 >> column)) == 0) continue;
-      for (int dy = 0; dy < scale; ++dy) {
+    const unsigned bits = glyph[static_cast<size_t>(row)];
+    if (bits == 0) continue;
+    for (int dy = 0; dy < scale; ++dy) {
+      const int64_t screen_y = int64_t{y} + origin_y_ + row * scale + dy;
+      if (screen_y < 0 || screen_y >= kScreenHeight) continue;
+      uint8_t* pixels = screen_.MutableRow(static_cast<int>(screen_y));
+      for (int column = 0; column < kBitmapGlyphSize; ++column) {
+        if ((bits & (0x80u >> column)) == 0) continue;
         for (int dx = 0; dx < scale; ++dx) {
-          PutPixel(x + column * scale + dx, y + row * scale + dy, colour_);
+          const int64_t screen_x = cell_x + column * scale + dx;
+          if (screen_x < 0 || screen_x >= kScreenWidth) continue;
+          pixels[screen_x] = colour;
+          left = std::min(left, static_cast<int>(screen_x));
+          right = std::max(right, static_cast<int>(screen_x));
+          top = std::min(top, static_cast<int>(screen_y));
+          bottom = std::max(bottom, static_cast<int>(screen_y));
         }
       }
     }
   }
+  if (left <= right) screen_.MarkDirty({left, top, right, bottom});
 }
 
 // A character the stroked font lacks is drawn with its 8 by 8 glyph, the glyph's lowest body row

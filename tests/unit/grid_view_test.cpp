@@ -93,6 +93,36 @@ TEST(DrawGrid, LinesOnlyRepaintsTheLinesOverWhateverIsThere) {
   test::ExpectScreensEqual(rig.Shown(), expected, "lines");
 }
 
+// Over junk on every pixel, at cell widths on both sides of the painter's switch from single
+// columns to whole marked rows, the lines are exactly those of the grid and nothing else changes.
+TEST(DrawGrid, LinesOnlyAtEveryDensityDrawsExactlyTheGridLines) {
+  const MaskGeometry geometries[] = {
+      {600, 400, 2, 2},    // 301 vertical lines
+      {10, 10, 1, 1},      // 11 lines 63 pixels apart
+      {640, 480, 16, 16},  // 41 lines 15 pixels apart: just too many to set one by one
+      {624, 480, 16, 16},  // 40 lines 16 pixels apart: the most set one by one
+      {640, 480, 7, 7},    // narrower than the view
+      {300, 480, 100, 2},  // wide flat cells
+  };
+  for (const MaskGeometry& g : geometries) {
+    SCOPED_TRACE(testing::Message()
+                 << g.MaskSizeX << 'x' << g.MaskSizeY << '/' << g.RasterX << 'x' << g.RasterY);
+    auto rig = std::make_unique<Rig>(g);
+    rig->devices.screen.Fill(kMagenta);
+    rig->devices.screen.TakeDirty();
+    DrawGrid(rig->ctx, 0);
+    test::Screen expected =
+        test::Screen().Fill(0, 0, kScreenWidth - 1, kScreenHeight - 1, kMagenta);
+    expected.GridLines(ColumnCount(g), RowCount(g), CellWidth(g), CellHeight(g));
+    test::ExpectScreensEqual(rig->Shown(), expected, "lines");
+    const PixelRect dirty = rig->devices.screen.TakeDirty();
+    EXPECT_EQ(dirty.x1, 0);
+    EXPECT_EQ(dirty.y1, 0);
+    EXPECT_EQ(dirty.x2, ColumnCount(g) * CellWidth(g));
+    EXPECT_EQ(dirty.y2, RowCount(g) * CellHeight(g));
+  }
+}
+
 TEST(HighlightObject, FillsOnlyTheCellsOfThatNumber) {
   Rig rig(MaskGeometry{630, 460, 10, 10});
   rig.ctx.MaskGrid.At(0, 0) = 4;

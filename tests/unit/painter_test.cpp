@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -361,6 +362,40 @@ TEST(PainterClipping, WildCoordinatesDrawOnlyTheirOnScreenPart) {
          p.Rectangle(INT_MIN + 10, INT_MIN, INT_MIN + 12, INT_MIN + 2);
        },
        {{0, 0, 4, 2}, {9, 1, 11, 1}, {9, 0, 9, 1}, {11, 0, 11, 1}}},
+      {"few vertical lines through the screen",
+       [](Painter& p) {
+         std::array<uint8_t, kScreenWidth> marks{};
+         marks[0] = marks[20] = marks[639] = 0xFF;
+         p.VerticalLines(0, -10, 1000, marks);
+       },
+       {{0, 0, 0, 479}, {20, 0, 20, 479}, {639, 0, 639, 479}}},
+      {"many vertical lines cut on the left, behind the origin",
+       [](Painter& p) {
+         // Every other column of 99, the first 10 pixels left of the screen.
+         std::array<uint8_t, 99> marks{};
+         for (size_t i = 0; i < marks.size(); i += 2) marks[i] = 0xFF;
+         p.SetViewPort(5, 10, 639, 479, 0);
+         p.VerticalLines(-15, 0, 3, marks);
+       },
+       [] {
+         std::vector<PixelRect> columns;
+         for (int x = 0; x <= 88; x += 2) columns.push_back({x, 10, x, 13});
+         return columns;
+       }()},
+      {"vertical lines off the right edge",
+       [](Painter& p) {
+         std::array<uint8_t, 8> marks{};
+         marks.fill(0xFF);
+         p.VerticalLines(636, 479, 479, marks);
+       },
+       {{636, 479, 639, 479}}},
+      {"vertical lines upside down",
+       [](Painter& p) {
+         std::array<uint8_t, 8> marks{};
+         marks.fill(0xFF);
+         p.VerticalLines(0, 5, 4, marks);
+       },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

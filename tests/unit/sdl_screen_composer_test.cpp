@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "platform/framebuffer.hpp"
 #include "platform/mouse_driver.hpp"
 #include "platform/palette.hpp"
+#include "platform/sdl/row_difference.hpp"
 #include "platform/sdl/screen_composer.hpp"
 #include "ui/mouse.hpp"
 
@@ -148,6 +152,106 @@ TEST(ScreenComposerTest, EverythingComposesTheWholeScreen) {
   EXPECT_TRUE(SameRect(changed[0], {0, 0, 639, 479}));
   EXPECT_EQ(f.Shown(0, 0), kDarkGrey);
   EXPECT_EQ(f.Shown(100, 100), kWhite);
+}
+
+// Random drawing of every size, pointer moves and hiding: a window that takes only the returned
+// rectangles from the composer must show what a composer that presents everything each time shows.
+TEST(ScreenComposerTest, ShownRectanglesKeepTheWindowEqualToAFullPresent) {
+  Fixture f;
+  std::array<uint8_t, kScreenWidth * kScreenHeight> window;
+  std::memcpy(window.data(), f.composer.Pixels(), window.size());
+  std::mt19937 random(20261229);
+  const auto below = [&random](int n) {
+    return static_cast<int>(random() % static_cast<unsigned>(n));
+  };
+  const auto colour = [&] { return static_cast<uint8_t>(below(16)); };
+  for (int step = 0; step < 400; ++step) {
+    const int drawings = below(4);
+    for (int i = 0; i < drawings; ++i) {
+      const int x = below(kScreenWidth);
+      const int y = below(kScreenHeight);
+      switch (below(6)) {
+        case 0:
+          f.screen.Plot(x, y, colour());
+          break;
+        case 1:
+          f.screen.FillSpan(y, x, x + below(200), colour());
+          break;
+        case 2:
+          f.screen.FillRect(x, y, x + below(300), y + below(300), colour());
+          break;
+        case 3: {
+          // A rubber band: the outline only.
+          const uint8_t c = colour();
+          const int x2 = x + below(300);
+          const int y2 = y + below(300);
+          f.screen.FillRect(x, y, x2, y, c);
+          f.screen.FillRect(x, y2, x2, y2, c);
+          f.screen.FillRect(x, y, x, y2, c);
+          f.screen.FillRect(x2, y, x2, y2, c);
+          break;
+        }
+        case 4: {
+          // Scattered pixels over a large area, sometimes the whole screen.
+          const int every = 1 + below(24);
+          const int x2 =
+              below(2) == 0 ? kScreenWidth - 1 : std::min(kScreenWidth - 1, x + below(400));
+          for (int py = y; py < kScreenHeight; py += 1 + below(3)) {
+            for (int px = x; px <= x2; px += every) f.screen.Plot(px, py, colour());
+          }
+          break;
+        }
+        default:
+          // Drawn again the way it is.
+          f.screen.MarkDirty({x, y, std::min(kScreenWidth - 1, x + below(640)),
+                              std::min(kScreenHeight - 1, y + below(480))});
+          break;
+      }
+    }
+    if (below(3) == 0)
+      f.mouse.MoveTo(below(kScreenWidth + 20) - 10, below(kScreenHeight + 20) - 10);
+    if (below(8) == 0) f.mouse.visibility = f.mouse.visibility == 0 ? -1 : 0;
+
+    for (const PixelRect& rect : f.composer.Update(f.screen, f.mouse, false)) {
+      const PixelRect r = rect.ClippedToScreen();
+      for (int y = r.y1; y <= r.y2; ++y) {
+        const size_t at = static_cast<size_t>(y * kScreenWidth + r.x1);
+        std::memcpy(&window[at], f.composer.Pixels() + at, static_cast<size_t>(r.x2 - r.x1 + 1));
+      }
+    }
+    ScreenComposer full;
+    full.Update(f.screen, f.mouse, true);
+    ASSERT_EQ(std::memcmp(window.data(), full.Pixels(), window.size()), 0) << "step " << step;
+  }
+}
+
+// Every bit of the row compare against the pixels themselves, on the processor's path and the
+// plain one: single pixels at every position, and random rows.
+TEST(RowDifferenceTest, BitsMarkExactlyTheDifferingPixels) {
+  std::mt19937 random(5);
+  std::array<uint8_t, kScreenWidth> a{};
+  std::array<uint8_t, kScreenWidth> b{};
+  const auto check = [&] {
+    for (const RowBits& bits :
+         {DifferingPixels(a.data(), b.data()), DifferingPixelsPortable(a.data(), b.data())}) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const bool marked = ((bits[static_cast<size_t>(x / 64)] >> (x % 64)) & 1u) != 0;
+        ASSERT_EQ(marked, a[static_cast<size_t>(x)] != b[static_cast<size_t>(x)]) << "x " << x;
+      }
+    }
+  };
+  for (size_t x = 0; x < a.size(); ++x) {
+    b = a;
+    b[x] = 1;
+    check();
+  }
+  for (int round = 0; round < 50; ++round) {
+    for (size_t x = 0; x < a.size(); ++x) {
+      a[x] = static_cast<uint8_t>(random() % 16);
+      b[x] = random() % 4 == 0 ? static_cast<uint8_t>(random() % 16) : a[x];
+    }
+    check();
+  }
 }
 
 }  // namespace

@@ -142,6 +142,53 @@ TEST(BitmapTextTest, SizeTwoDoublesEveryBit) {
   }
 }
 
+// The dirty area of a text is the box of the pixels it set, whichever glyph reaches furthest and
+// wherever the screen's edges cut it; texts at size 1 show exactly their glyph bits there too.
+TEST(BitmapTextTest, DirtyAreaIsTheBoxOfThePixelsSet) {
+  struct Case {
+    const char* text;
+    int x;
+    int y;
+    int size;
+    int origin_x;
+  };
+  const Case cases[] = {
+      {"_'", 100, 50, 1, 0},       // the low glyph first, then one that stops near the top
+      {"'_", 100, 50, 1, 0},       // and the other way round
+      {".\xDB-", 300, 200, 1, 0},  // a full block among short glyphs
+      {"Edge", -13, -3, 1, 0},     // cut on the left and at the top
+      {"Edge", 620, 475, 1, 0},    // cut on the right and at the bottom
+      {"Edge", 20, 30, 1, -40},    // behind the origin
+      {"Wide", 600, 470, 3, 0},    // scaled and cut
+      {"\xDB", 639, 100, 1, 0},    // one column left on the screen
+      {"Gone", 700, 100, 2, 0},    // wholly off the screen
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Canvas canvas;
+    canvas.screen.TakeDirty();
+    canvas.painter.SetViewPort(c.origin_x, 0, 639, 479, 0);
+    canvas.painter.SetTextStyle(kBitmapFont, 0, c.size);
+    canvas.painter.OutTextXY(c.x, c.y, c.text);
+    if (c.size == 1) {
+      EXPECT_TRUE(ShowsBitmapText(canvas.screen, c.x + c.origin_x, c.y, c.text));
+    }
+    PixelRect set;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (canvas.screen.At(x, y) != kBackground) set.Unite({x, y, x, y});
+      }
+    }
+    const PixelRect dirty = canvas.screen.TakeDirty();
+    ASSERT_EQ(dirty.Empty(), set.Empty());
+    if (set.Empty()) continue;
+    EXPECT_EQ(dirty.x1, set.x1);
+    EXPECT_EQ(dirty.y1, set.y1);
+    EXPECT_EQ(dirty.x2, set.x2);
+    EXPECT_EQ(dirty.y2, set.y2);
+  }
+}
+
 TEST(TextStyleTest, UnknownOrUnreadableFontsFallBackToTheBitmapFont) {
   const std::filesystem::path broken_dir = test::TestDirectory();
   test::WriteTextFile(broken_dir / "futural.jhf", "12345 xxJZ\n");

@@ -1,8 +1,12 @@
 #include "platform/sdl/screen_composer.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
+
+#include "platform/sdl/row_difference.hpp"
 
 namespace maskedit {
 namespace {
@@ -24,42 +28,115 @@ void AddMerged(std::vector<PixelRect>& rects, const PixelRect& rect) {
   rects.push_back(rect);
 }
 
-// Runs of changed pixels closer than this are shown as one: a transfer of its own costs more than
-// a few unchanged pixels.
-constexpr int kRunGapPx = 16;
+// Rows are looked at in groups of eight pixels: a group holds a change if any of its pixels
+// does. Runs of changed groups with at most this many unchanged groups between them are shown as
+// one: a transfer of its own costs more than a few unchanged pixels.
+constexpr int kGroupPx = 8;
+constexpr int kGroups = kScreenWidth / kGroupPx;
+constexpr int kRunGapGroups = 1;
+using GroupBits = std::array<uint64_t, (kGroups + 63) / 64>;
 
-// The changed runs of one row within x1..x2, as first and last x. Pixels from skip_x1 to skip_x2
-// are not looked at: the pointer covers them in the shown picture, and its place is shown again
-// whole anyway.
-void ChangedRuns(const uint8_t* now, const uint8_t* shown, int x1, int x2, int skip_x1, int skip_x2,
-                 std::vector<std::pair<int, int>>& runs) {
+// The bits of pixels x1..x2 of a row, cut to the row.
+RowBits Span(int x1, int x2) {
+  RowBits bits{};
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  for (size_t word = 0; word < bits.size(); ++word) {
+    const int low = static_cast<int>(64 * word);
+    const int first = std::max(x1, low);
+    const int last = std::min(x2, low + 63);
+    if (first > last) continue;
+    bits[word] = (~uint64_t{0} >> (63 - (last - first))) << (first - low);
+  }
+  return bits;
+}
+
+// Bit k is set when any pixel of group k is.
+GroupBits GroupsOf(const RowBits& pixels) {
+  constexpr uint64_t kLowBitOfEachByte = 0x0101010101010101u;
+  // Multiplying gathers the low bit of byte k into bit 56 + k.
+  constexpr uint64_t kGather = 0x0102040810204080u;
+  GroupBits groups{};
+  for (size_t word = 0; word < pixels.size(); ++word) {
+    uint64_t any = pixels[word] | pixels[word] >> 4;
+    any |= any >> 2;
+    any |= any >> 1;
+    const uint64_t eight = ((any & kLowBitOfEachByte) * kGather) >> 56;
+    groups[word / 8] |= eight << (8 * (word % 8));
+  }
+  return groups;
+}
+
+// The first group at or after `from` whose bit is `value`, or kGroups.
+int NextGroup(const GroupBits& groups, int from, bool value) {
+  for (int at = from; at < kGroups; at = (at / 64 + 1) * 64) {
+    const uint64_t word = groups[static_cast<size_t>(at / 64)];
+    const uint64_t rest = (value ? word : ~word) >> (at % 64);
+    if (rest != 0) return std::min(kGroups, at + std::countr_zero(rest));
+  }
+  return kGroups;
+}
+
+// The eight pixel bits of group k.
+unsigned PixelsOfGroup(const RowBits& pixels, int group) {
+  const auto at = static_cast<size_t>(group * kGroupPx);
+  return static_cast<unsigned>(pixels[at / 64] >> (at % 64)) & 0xFFu;
+}
+
+// The changed runs of one row, as first and last x, each from its first changed pixel to its last.
+void ChangedRuns(const RowBits& pixels, std::vector<std::pair<int, int>>& runs) {
   runs.clear();
-  const auto width = static_cast<size_t>(x2 - x1 + 1);
-  if (skip_x1 > skip_x2 && std::memcmp(now + x1, shown + x1, width) == 0) return;
-  for (int x = x1; x <= x2; ++x) {
-    if (skip_x1 <= x && x <= skip_x2) {
-      x = skip_x2;
-      continue;
+  const GroupBits groups = GroupsOf(pixels);
+  for (int first = NextGroup(groups, 0, true); first < kGroups;) {
+    int end = NextGroup(groups, first, false);
+    int next = NextGroup(groups, end, true);
+    while (next < kGroups && next - end <= kRunGapGroups) {
+      end = NextGroup(groups, next, false);
+      next = NextGroup(groups, end, true);
     }
-    // Equal stretches are passed eight pixels at a time.
-    while (x + 7 <= x2 && (x + 7 < skip_x1 || x > skip_x2) &&
-           std::memcmp(now + x, shown + x, 8) == 0) {
-      x += 8;
-    }
-    if (x > x2) break;
-    if (now[x] == shown[x] || (skip_x1 <= x && x <= skip_x2)) continue;
-    // The skipped pixels do not part two runs.
-    const int last = runs.empty() ? 0 : runs.back().second;
-    const int skipped = std::max(0, std::min(x - 1, skip_x2) - std::max(last + 1, skip_x1) + 1);
-    if (!runs.empty() && x - last - skipped <= kRunGapPx) {
-      runs.back().second = x;
-    } else {
-      runs.emplace_back(x, x);
-    }
+    const int last = end - 1;
+    runs.emplace_back(
+        first * kGroupPx + std::countr_zero(PixelsOfGroup(pixels, first)),
+        last * kGroupPx + static_cast<int>(std::bit_width(PixelsOfGroup(pixels, last))) - 1);
+    first = next;
   }
 }
 
 }  // namespace
+
+// Every sixteenth row of the dirty area tells first whether most of it changed: when the runs of
+// those rows cover a third of their pixels, the dirty area is shown whole without a look at the
+// rest, as after a new mask or a window drawn over the grid.
+constexpr int kSampledRowStep = 16;
+
+void ScreenComposer::RowRuns(const Framebuffer& screen, int y, const RowBits& in_dirty,
+                             const RowBits& under_pointer,
+                             std::vector<std::pair<int, int>>& runs) const {
+  runs.clear();
+  const PixelRect& pointer = shown_pointer_.rect;
+  const bool pointer_row =
+      shown_pointer_.shown && !pointer.Empty() && pointer.y1 <= y && y <= pointer.y2;
+  RowBits pixels =
+      DifferingPixels(screen.Row(y), &composed_[static_cast<size_t>(y) * kScreenWidth]);
+  uint64_t any = 0;
+  for (size_t word = 0; word < pixels.size(); ++word) {
+    pixels[word] &= in_dirty[word];
+    // The pointer covers these in the picture shown, and its place is shown again whole anyway.
+    if (pointer_row) pixels[word] &= ~under_pointer[word];
+    any |= pixels[word];
+  }
+  if (any == 0) return;
+  if (pointer_row) {
+    // Nor do the pixels under it part two runs.
+    for (size_t word = 0; word < pixels.size(); ++word)
+      pixels[word] |= under_pointer[word] & in_dirty[word];
+  }
+  ChangedRuns(pixels, runs);
+  if (pointer_row) {
+    std::erase_if(
+        runs, [&](const auto& run) { return pointer.x1 <= run.first && run.second <= pointer.x2; });
+  }
+}
 
 // A redraw mostly paints pixels the way they already were (the grid lines under a moving rubber
 // band, say), so only what differs from the picture last shown is taken: rows of changed runs,
@@ -68,15 +145,25 @@ void ChangedRuns(const uint8_t* now, const uint8_t* shown, int x1, int x2, int s
 void ScreenComposer::AddChanges(const Framebuffer& screen, const PixelRect& dirty,
                                 std::vector<PixelRect>& changed) const {
   if (dirty.Empty()) return;
+  const RowBits in_dirty = Span(dirty.x1, dirty.x2);
+  const RowBits under_pointer = Span(shown_pointer_.rect.x1, shown_pointer_.rect.x2);
+  std::vector<std::pair<int, int>> runs;
+  int64_t sampled_px = 0;
+  int64_t sampled_changed_px = 0;
+  for (int y = dirty.y1; y <= dirty.y2; y += kSampledRowStep) {
+    RowRuns(screen, y, in_dirty, under_pointer, runs);
+    sampled_px += dirty.x2 - dirty.x1 + 1;
+    for (const auto& [x1, x2] : runs) sampled_changed_px += x2 - x1 + 1;
+  }
+  if (3 * sampled_changed_px >= sampled_px) {
+    changed.push_back(dirty);
+    return;
+  }
   std::vector<PixelRect> open;
   std::vector<PixelRect> continued;
-  std::vector<std::pair<int, int>> runs;
   for (int y = dirty.y1; y <= dirty.y2; ++y) {
-    const PixelRect& pointer = shown_pointer_.rect;
-    const bool under_pointer =
-        shown_pointer_.shown && !pointer.Empty() && pointer.y1 <= y && y <= pointer.y2;
-    ChangedRuns(screen.Row(y), &composed_[static_cast<size_t>(y) * kScreenWidth], dirty.x1,
-                dirty.x2, under_pointer ? pointer.x1 : 1, under_pointer ? pointer.x2 : 0, runs);
+    RowRuns(screen, y, in_dirty, under_pointer, runs);
+    if (runs.empty() && open.empty()) continue;
     continued.clear();
     for (const auto& [x1, x2] : runs) {
       auto same = std::find_if(open.begin(), open.end(), [&, first = x1, last = x2](auto& r) {

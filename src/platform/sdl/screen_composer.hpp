@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/framebuffer.hpp"
 #include "platform/mouse_driver.hpp"
+#include "platform/sdl/row_difference.hpp"
 
 namespace maskedit {
 
@@ -32,6 +34,10 @@ class ScreenComposer {
   };
   static PointerState PointerOf(const MouseDriver& mouse);
   static bool Same(const PointerState& a, const PointerState& b);
+  // The changed runs of row y among the pixels of `in_dirty`, as first and last x; the bits of
+  // `under_pointer` are the pointer's columns, taken in the rows it covers.
+  void RowRuns(const Framebuffer& screen, int y, const RowBits& in_dirty,
+               const RowBits& under_pointer, std::vector<std::pair<int, int>>& runs) const;
   // Appends the rectangles of the dirty area whose pixels differ from the composed picture.
   void AddChanges(const Framebuffer& screen, const PixelRect& dirty,
                   std::vector<PixelRect>& changed) const;
