@@ -20,6 +20,16 @@
 
 namespace {
 
+// The editor while it runs, for KeepWorkAtExit; the one state of the program outside it, since
+// the library that ends the process calls nobody back.
+maskedit::Editor* running_editor = nullptr;
+
+// A lost display connection ends the process in the window library with exit(): the work is kept
+// on the way out.
+void KeepWorkAtExit() {
+  if (running_editor != nullptr) running_editor->KeepUnsavedWork();
+}
+
 // A mask that cannot be read is not named: the editor then shows that it cannot open it.
 std::optional<maskedit::RecordedMask> RecordedStartUpMask(const std::string& mask_file) {
   if (mask_file.empty()) return std::nullopt;
@@ -64,5 +74,9 @@ int main(int argc, char** argv) {
   recovery.no_place_reason = "neither XDG_STATE_HOME nor HOME names a directory";
   recovery.recover = line.recover;
   maskedit::Editor editor(machine, line.mask_file, std::move(recovery));
-  return editor.Run();
+  running_editor = &editor;
+  std::atexit(KeepWorkAtExit);
+  const int exit_code = editor.Run();
+  running_editor = nullptr;
+  return exit_code;
 }

@@ -15,6 +15,10 @@ Editor::Editor(Machine& machine, std::string start_up_file, RecoveryOptions reco
 
 Editor::~Editor() = default;
 
+void Editor::KeepUnsavedWork() {
+  KeepRecoveryCopyAtExit(*context_);
+}
+
 int Editor::Run() {
   EditorContext& ctx = *context_;
   try {

@@ -24,6 +24,10 @@ class Editor {
   // Runs the program and returns its exit code: 0 after shut-down, 1 when start-up finds no
   // mouse or no graphics, or whatever code a host ends it with.
   int Run();
+  // Keeps unsaved work in its recovery copy now, as the shut-down does, for a process that ends
+  // without one: the window library ends it from inside a poll when the display connection is
+  // lost. Nothing more once the shut-down has done it.
+  void KeepUnsavedWork();
   const EditorContext& Context() const { return *context_; }
 
  private:

@@ -78,8 +78,10 @@ void KeepRecoveryCopy(EditorContext& ctx) {
 }
 
 void KeepRecoveryCopyAtExit(EditorContext& ctx) {
-  if (!ctx.ObjectNames || !WorkUnsaved(ctx)) return;
   RecoveryState& recovery = ctx.Recovery;
+  if (recovery.kept_at_exit || !ctx.ObjectNames) return;
+  recovery.kept_at_exit = true;
+  if (!WorkUnsaved(ctx)) return;
   if (recovery.options.dir.empty()) {
     if (!recovery.options.no_place_reason.empty()) {
       Messages(ctx) << "unsaved work lost: " << recovery.options.no_place_reason << '\n';

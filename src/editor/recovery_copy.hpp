@@ -20,6 +20,8 @@ struct RecoveryState {
   // When the copy of the latest unsaved change is due, on the host's clock.
   std::optional<uint64_t> due_ms;
   bool failure_reported = false;
+  // The end has been seen to: the copy is written, or why not said, once.
+  bool kept_at_exit = false;
 };
 
 // How long unsaved work waits for its copy: at most this much is lost to a crash.
@@ -29,7 +31,7 @@ inline constexpr uint64_t kRecoveryRefreshMs = 10000;
 // kRecoveryRefreshMs since the copy was last written, or since the first change after it.
 void KeepRecoveryCopy(EditorContext& ctx);
 // Called as the editor ends: with unsaved work, writes the copy and says on the messages stream
-// where it is, or why it could not be kept.
+// where it is, or why it could not be kept. Only the first call acts.
 void KeepRecoveryCopyAtExit(EditorContext& ctx);
 // --recover: the newest copy that reads becomes the work (cells, geometry, names, next object
 // number), unsaved until saved, and the grid is redrawn. Says on the messages stream which copy

@@ -2,7 +2,8 @@
 # The user's work is kept in the real window, with a person's timings: Ctrl+Z and Ctrl+Y undo and
 # redo without ending the editor; a key, a close request (SIGTERM) and Exit Program with unsaved
 # work each leave a recovery copy that --recover opens; kill -9 ten seconds after a change leaves
-# the copy the refresh wrote.
+# the copy the refresh wrote; a lost display connection, which ends the process in the window
+# library, keeps the work on the way out.
 # Usage: work_kept_test.sh PATH_TO_MASKEDIT OUTPUT_DIR
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh"
@@ -100,4 +101,18 @@ wait "$EDITOR_PID" 2>/dev/null
 newest=$(ls -t "$copies"/*.rec | head -n 1)
 grep -q '^row 2 000001010101$' "$newest" || fail "the copy lacks the cells: $(cat "$newest")"
 [[ ! -e "$PWD/.local" && ! -e "$HOME/.local" ]] || fail "a copy went outside XDG_STATE_HOME"
+
+# The display connection lost: the window library ends the process, the work is kept first.
+start_editor "$binary" "$out/work_kept_display_lost"
+number_block
+kill -KILL "$XVFB_PID"
+wait "$XVFB_PID" 2>/dev/null
+XVFB_PID=""
+wait_editor_exit 10
+grep -qE "^maskedit: unsaved work kept in $copies/[0-9]{8}-[0-9]{6}-[0-9]+\.rec; maskedit --recover opens it\$" \
+  "$out/work_kept_display_lost.stderr" ||
+  fail "display lost: standard error was: $(cat "$out/work_kept_display_lost.stderr")"
+(($(copy_count) == 5)) || fail "$(copy_count) copies after the display was lost"
+newest=$(ls -t "$copies"/*.rec | head -n 1)
+grep -q '^row 2 000001010101$' "$newest" || fail "the copy lacks the cells: $(cat "$newest")"
 echo "PASS"
