@@ -84,7 +84,7 @@ FileOutcome Check(const std::string& file) {
   FileOutcome outcome{name + ": ok\n", "", true};
   const PpfLoad& load = read.load;
   for (const std::string& quirk : LoadQuirks(load.image, load.file_bytes, *load.geometry)) {
-    outcome.out += name + ": warning: " + quirk + "\n";
+    outcome.out.append(name).append(": warning: ").append(quirk).append("\n");
   }
   return outcome;
 }
