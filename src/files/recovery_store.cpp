@@ -73,6 +73,7 @@ std::vector<std::string> RecoveryCopiesNewestFirst(const std::string& dir) {
     return a.written != b.written ? a.written > b.written : a.name > b.name;
   });
   std::vector<std::string> paths;
+  paths.reserve(copies.size());
   for (const Copy& copy : copies) paths.push_back(dir + '/' + copy.name);
   return paths;
 }
