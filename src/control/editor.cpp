@@ -11,6 +11,10 @@ namespace maskedit {
 Editor::Editor(Machine& machine, std::string start_up_file, RecoveryOptions recovery)
     : context_(std::make_unique<EditorContext>(machine)), start_up_file_(std::move(start_up_file)) {
   context_->Recovery.options = std::move(recovery);
+  // Unsaved work waits for its copy in a window too: the names typed in one visit to the list
+  // may be many.
+  EditorContext* ctx = context_.get();
+  context_->mouse.SetReadingHook([ctx] { KeepRecoveryCopy(*ctx); });
 }
 
 Editor::~Editor() = default;

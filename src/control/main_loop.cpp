@@ -9,7 +9,6 @@
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
 #include "editor/mouse_editing.hpp"
-#include "editor/recovery_copy.hpp"
 #include "editor/take_over.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/program_exit.hpp"
@@ -29,7 +28,6 @@ bool SaveShortcutWaiting(const KeyQueue& keys) {
 // The shortcuts save as the menu's Save item does, and the screen is redrawn as after that item;
 // Ctrl+Z and Ctrl+Y undo and redo; any other key ends the editor. True when the grid was redrawn.
 bool KeyTest(EditorContext& ctx) {
-  KeepRecoveryCopy(ctx);
   if (ctx.machine.host.CloseRequested()) ShutDown(ctx);
   if (!ctx.console.KeyPressed()) return false;
   const uint8_t first = ctx.console.WaitingKeys().Peek(0);

@@ -27,8 +27,9 @@ struct RecoveryState {
 // How long unsaved work waits for its copy: at most this much is lost to a crash.
 inline constexpr uint64_t kRecoveryRefreshMs = 10000;
 
-// Called as the editor runs: brings the copy up to date once unsaved work has waited
-// kRecoveryRefreshMs since the copy was last written, or since the first change after it.
+// Called at every mouse reading, in the main loop and in the windows: brings the copy up to date
+// once unsaved work has waited kRecoveryRefreshMs since the copy was last written, or since the
+// first change after it.
 void KeepRecoveryCopy(EditorContext& ctx);
 // Called as the editor ends: with unsaved work, writes the copy and says on the messages stream
 // where it is, or why it could not be kept. Only the first call acts.

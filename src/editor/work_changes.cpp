@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "editor/editor_context.hpp"
-#include "editor/recovery_copy.hpp"
 
 namespace maskedit {
 
@@ -17,8 +16,6 @@ void BeginChange(EditorContext& ctx) {
 
 void EndChange(EditorContext& ctx) {
   ctx.History.Commit(WorkOf(ctx));
-  // Also while a command runs on: the names typed in one visit to the list may be many.
-  KeepRecoveryCopy(ctx);
 }
 
 void MarkWorkSaved(EditorContext& ctx) {

@@ -11,7 +11,9 @@
 
 #include "commands/program_title.hpp"
 #include "support/editing_script.hpp"
+#include "support/expected_list.hpp"
 #include "support/file_script.hpp"
+#include "support/object_script.hpp"
 #include "support/param_name.hpp"
 #include "support/replay_run.hpp"
 #include "support/state_dump_file.hpp"
@@ -153,6 +155,20 @@ TEST(RecoveryCopyTest, AChangeAfterTheRefreshWaitsItsOwnTenSeconds) {
   ASSERT_EQ(run.exit_code, 3) << run.err;
   ASSERT_EQ(Copies().size(), 1u);
   EXPECT_EQ(RecoveredWork(), WorkOf(ReadStateDump(run.File("first.txt"))));
+}
+
+// The names typed in one visit to the Object Name list are kept while the list stays open.
+TEST(RecoveryCopyTest, IsRefreshedWhileAWindowWaits) {
+  std::string script = NumberBlock({2, 2}, {5, 5}) + ChooseMenuItem(kObjectNameItem) +
+                       ClickAt(200, ListRowTop(10, 1) + 5);
+  for (int i = 0; i < 23; ++i) script += "key Delete\n";
+  const ReplayRun run = RunReplay(
+      script + "type Door\nkey Enter\nwait 300\ndump named.txt\nwait 11000\n", RecoveryArgs());
+  ASSERT_EQ(run.exit_code, 3) << run.err;
+  ASSERT_EQ(Copies().size(), 1u);
+  const StateDump named = ReadStateDump(run.File("named.txt"));
+  ASSERT_EQ(named.names.at(1), "Door");
+  EXPECT_EQ(RecoveredWork(), WorkOf(named));
 }
 
 TEST(RecoveryCopyTest, ASaveRemovesNoCopyTheRefreshWrote) {
