@@ -12,16 +12,19 @@ namespace maskedit {
 void ShutDown(EditorContext& ctx) {
   // Before anything is released, and on standard error, so the console keeps its title lines.
   KeepRecoveryCopyAtExit(ctx);
-  ctx.machine.host.CloseGraphics();
+  // The waits go to the host itself, not through the console's: a close request, whether it led
+  // here or comes now, must not start the shut-down a second time.
+  Host& host = ctx.machine.host;
+  host.CloseGraphics();
   ctx.ObjectNames.reset();
-  ctx.console.Delay(100);
+  host.Delay(100);
   ctx.console.ClrScr();
-  ctx.console.Delay(100);
+  host.Delay(100);
   ctx.console.WriteLine("");
   ctx.console.WriteLine(kProgramTitle);
   ctx.console.WriteLine(std::string(10, ' ') + std::string(kCopyrightLine));
   ctx.console.WriteLine("");
-  ctx.console.Delay(200);
+  host.Delay(200);
   throw ProgramExit{0};
 }
 

@@ -1,9 +1,11 @@
 #include "control/editor.hpp"
 
 #include "commands/file_commands.hpp"
+#include "commands/shut_down.hpp"
 #include "control/main_loop.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/recovery_copy.hpp"
+#include "platform/close_request.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
@@ -26,13 +28,18 @@ void Editor::KeepUnsavedWork() {
 int Editor::Run() {
   EditorContext& ctx = *context_;
   try {
-    StartUp(ctx);
-    if (ctx.Recovery.options.recover) {
-      OpenNewestRecoveryCopy(ctx);
-    } else if (!start_up_file_.empty()) {
-      LoadAtStartUp(ctx, start_up_file_);
+    try {
+      StartUp(ctx);
+      if (ctx.Recovery.options.recover) {
+        OpenNewestRecoveryCopy(ctx);
+      } else if (!start_up_file_.empty()) {
+        LoadAtStartUp(ctx, start_up_file_);
+      }
+      MainLoop(ctx);
+    } catch (const CloseRequest&) {
     }
-    MainLoop(ctx);
+    // The main loop never returns: only a close request, from any window or wait, comes here.
+    ShutDown(ctx);
   } catch (const ProgramExit& exit) {
     return exit.code;
   }

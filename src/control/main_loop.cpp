@@ -27,8 +27,9 @@ bool SaveShortcutWaiting(const KeyQueue& keys) {
 
 // The shortcuts save as the menu's Save item does, and the screen is redrawn as after that item;
 // Ctrl+Z and Ctrl+Y undo and redo; any other key ends the editor. True when the grid was redrawn.
+// A close request needs no test here: the poll that finds it leaves for the shut-down from
+// wherever the program is.
 bool KeyTest(EditorContext& ctx) {
-  if (ctx.machine.host.CloseRequested()) ShutDown(ctx);
   if (!ctx.console.KeyPressed()) return false;
   const uint8_t first = ctx.console.WaitingKeys().Peek(0);
   if (first == kCtrlZKey || first == kCtrlYKey) {

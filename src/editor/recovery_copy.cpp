@@ -81,6 +81,9 @@ void KeepRecoveryCopyAtExit(EditorContext& ctx) {
   RecoveryState& recovery = ctx.Recovery;
   if (recovery.kept_at_exit || !ctx.ObjectNames) return;
   recovery.kept_at_exit = true;
+  // A close request may come in a window that a change opened (the message of a refused load):
+  // what it has altered by then is work too.
+  if (ctx.History.InChange()) EndChange(ctx);
   if (!WorkUnsaved(ctx)) return;
   if (recovery.options.dir.empty()) {
     if (!recovery.options.no_place_reason.empty()) {

@@ -18,6 +18,7 @@ bool UndoHistory::Step::Empty() const {
 }
 
 void UndoHistory::Begin(const MaskWork& work) {
+  in_change_ = true;
   before_->cells = work.cells;
   before_->geometry = work.geometry;
   before_->names = work.names;
@@ -25,6 +26,7 @@ void UndoHistory::Begin(const MaskWork& work) {
 }
 
 bool UndoHistory::Commit(const MaskWork& work) {
+  in_change_ = false;
   Step step;
   const std::span<const uint8_t> now = std::as_const(work.cells).Cells();
   const std::span<const uint8_t> before = std::as_const(before_->cells).Cells();

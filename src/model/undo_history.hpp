@@ -37,6 +37,9 @@ class UndoHistory {
   bool Undo(const MaskWork& work);
   bool Redo(const MaskWork& work);
 
+  // Between a Begin and its Commit: a change under way, which an end of the program in the
+  // middle of it commits first.
+  bool InChange() const { return in_change_; }
   // Names the state the work is in: equal numbers mean equal work, as far as the steps tell. The
   // start is 0; each recorded step gives a number never given before.
   uint64_t StateId() const { return state_id_; }
@@ -69,6 +72,7 @@ class UndoHistory {
   // steps_[0, done_) are done; the rest can be redone.
   size_t done_ = 0;
   std::unique_ptr<MaskWorkCopy> before_;
+  bool in_change_ = false;
   uint64_t state_id_ = 0;
   uint64_t last_id_ = 0;
   size_t bytes_ = 0;

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "platform/close_request.hpp"
+
 namespace maskedit {
 namespace {
 
@@ -18,12 +20,21 @@ bool IsTerminal(const std::ostream& out) {
 
 bool Console::KeyPressed() {
   host_.Poll();
+  LeaveOnCloseRequest(host_);
   return !keys_.Empty();
 }
 
 uint8_t Console::ReadKey() {
-  while (keys_.Empty()) host_.Poll();
+  while (keys_.Empty()) {
+    host_.Poll();
+    LeaveOnCloseRequest(host_);
+  }
   return keys_.Pop();
+}
+
+void Console::Delay(uint32_t delay_ms) {
+  host_.Delay(delay_ms);
+  LeaveOnCloseRequest(host_);
 }
 
 void Console::ClrScr() {

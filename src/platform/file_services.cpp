@@ -335,7 +335,8 @@ bool WriteFileReplacing(const std::string& name, const uint8_t* data, size_t cou
   // A file its owner may not write is one the user wants left alone, by the superuser too.
   if (replacing && (old.st_mode & S_IWUSR) == 0) return false;
   // The old file's permissions from the start, so that nobody may read the new data who could
-  // not read the old; the umask still applies.
+  // not read the old: created within them (the umask may narrow them further), then given them
+  // exactly, before any data is written.
   const mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
   // Created exclusively under a name no other file has, so an existing file is never touched.
   for (unsigned attempt = 0; attempt < kAttempts; ++attempt) {
@@ -347,6 +348,7 @@ bool WriteFileReplacing(const std::string& name, const uint8_t* data, size_t cou
     if (fd < 0) return false;
     // Only the superuser may give a file away; anyone else's new file stays their own.
     bool written = !replacing || fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM;
+    written = written && (!replacing || fchmod(fd, mode) == 0);
     written = written && WriteAll(fd, data, count) && fsync(fd) == 0;
     written = close(fd) == 0 && written;
     if (!written || rename(temporary.c_str(), name.c_str()) != 0) {

@@ -23,6 +23,7 @@ class Host {
   // done.
   virtual void Poll() = 0;
   // Lets delay_ms milliseconds pass; input is still taken and the screen still shown meanwhile.
+  // A close request that comes during the wait ends it at once: the program is about to end.
   virtual void Delay(uint32_t delay_ms) = 0;
   // Starts a tone of the given frequency, or stops it.
   virtual void Sound(uint16_t frequency_hz) = 0;
@@ -30,8 +31,9 @@ class Host {
   // Milliseconds since the host started, on the clock its polls and delays move: the replay's
   // virtual one, the window's real one. What the program times beyond its delays reads this.
   virtual uint64_t ElapsedMs() const = 0;
-  // Whether the user has asked to close the window. The main loop reads it beside its key test,
-  // as a quit event; the host never ends the program itself.
+  // Whether the user has asked to close the window (its close button, a terminating signal, the
+  // window destroyed by another program). The layer that polls reads it after every poll and
+  // leaves for the shut-down, as on a quit event; the host never ends the program itself.
   virtual bool CloseRequested() const = 0;
 };
 

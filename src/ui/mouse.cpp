@@ -1,5 +1,7 @@
 #include "ui/mouse.hpp"
 
+#include "platform/close_request.hpp"
+
 namespace maskedit {
 
 const PointerShape ArrowPointerShape{
@@ -33,6 +35,7 @@ void Mouse::ShowMouse() {
 
 void Mouse::ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y) {
   host_.Poll();
+  LeaveOnCloseRequest(host_);
   if (reading_hook_) reading_hook_();
   buttons = driver_.buttons;
   x = driver_.x;

@@ -32,6 +32,7 @@ class Mouse {
   // Hide and show nest: the pointer shows only when every hide has had its show.
   void HideMouse();
   void ShowMouse();
+  // Leaves through CloseRequest once the user asks to close the window.
   void ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y);
   // Runs at every reading, in the main loop and in every window alike: for what must go on
   // while a window waits for the user (the refresh of the recovery copy). It must not draw or

@@ -311,9 +311,9 @@ mode_t ModeOf(const std::string& name) {
 // The mode the child below expects of the temporary while it is being written.
 mode_t expected_temporary_mode = 0;
 
-// The new file has the old one's permissions, within the umask, and so has the temporary from
-// the moment it is created: the signal of the file-size limit stops the child in the middle of
-// the write, where it looks at the temporary.
+// The new file has exactly the old one's permissions, whatever the umask, and so has the
+// temporary before any data is in it: the signal of the file-size limit stops the child in the
+// middle of the write, where it looks at the temporary.
 TEST_F(WriteFileReplacingTest, KeepsThePermissionsOfTheFileItReplacesFromTheStart) {
   const Umask mask(022);
   struct Case {
@@ -321,7 +321,7 @@ TEST_F(WriteFileReplacingTest, KeepsThePermissionsOfTheFileItReplacesFromTheStar
     mode_t new_mode;
   };
   for (const Case c : {Case{0600, 0600}, Case{0640, 0640}, Case{0644, 0644}, Case{0700, 0700},
-                       Case{0604, 0604}, Case{0666, 0644}, Case{0777, 0755}}) {
+                       Case{0604, 0604}, Case{0664, 0664}, Case{0666, 0666}, Case{0777, 0777}}) {
     SCOPED_TRACE(c.old_mode);
     MakeFile("out", "old");
     ASSERT_EQ(chmod("out", c.old_mode), 0);

@@ -47,12 +47,14 @@ start_xvfb() {
   XWD_PIXELS_AT=""
 }
 
+# In a sanitizer build: what system libraries keep until the process ends is not reported.
+EDITOR_LSAN_OPTIONS="suppressions=$WINDOW_SESSION_DIR/lsan_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 # start_editor BINARY LOG_PREFIX [ARGUMENT...]: runs the editor with its output in
 # LOG_PREFIX.stdout and .stderr, waits for its window and sets EDITOR_PID, EDITOR_WINDOW and the
 # window's geometry.
 start_editor() {
-  LSAN_OPTIONS="suppressions=$WINDOW_SESSION_DIR/lsan_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-    "$1" "${@:3}" >"$2.stdout" 2>"$2.stderr" &
+  LSAN_OPTIONS="$EDITOR_LSAN_OPTIONS" "$1" "${@:3}" >"$2.stdout" 2>"$2.stderr" &
   EDITOR_PID=$!
   local tries=0
   until EDITOR_WINDOW="$(xdotool search --name "^$PROGRAM_TITLE\$" 2>/dev/null | head -n 1)" &&

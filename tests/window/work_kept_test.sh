@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The user's work is kept in the real window, with a person's timings: Ctrl+Z and Ctrl+Y undo and
-# redo without ending the editor; a key, a close request (SIGTERM) and Exit Program with unsaved
+# redo without ending the editor; a key, SIGTERM, SIGHUP in a window and Exit Program with unsaved
 # work each leave a recovery copy that --recover opens; kill -9 ten seconds after a change leaves
 # the copy the refresh wrote; a lost display connection, which ends the process in the window
 # library, keeps the work on the way out.
@@ -82,19 +82,29 @@ kill -TERM "$EDITOR_PID"
 expect_kept work_kept_recover
 (($(copy_count) == 2)) || fail "$(copy_count) copies after a close request"
 
+# SIGHUP, as a closed terminal sends it, with the name list open.
+start_editor "$binary" "$out/work_kept_hangup"
+number_block
+open_menu_at 100 100
+click_held $hold $menu_x 203
+expect_pixel 415 225 aaaaaa "name list"
+kill -HUP "$EDITOR_PID"
+expect_kept work_kept_hangup
+(($(copy_count) == 3)) || fail "$(copy_count) copies after SIGHUP"
+
 # Exit Program with unsaved work.
 start_editor "$binary" "$out/work_kept_exit"
 number_block
 open_menu_at 100 100
 click_held $hold $menu_x $exit_item
 expect_kept work_kept_exit
-(($(copy_count) == 3)) || fail "$(copy_count) copies after Exit Program"
+(($(copy_count) == 4)) || fail "$(copy_count) copies after Exit Program"
 
 # kill -9 after the refresh: the copy holds the change.
 start_editor "$binary" "$out/work_kept_killed"
 number_block
 changed=$SECONDS
-retry 15 copies_are 4 || fail "no copy 15 s after a change"
+retry 15 copies_are 5 || fail "no copy 15 s after a change"
 ((SECONDS - changed <= 11)) || fail "the copy came $((SECONDS - changed)) s after the change"
 kill -KILL "$EDITOR_PID"
 wait "$EDITOR_PID" 2>/dev/null
@@ -112,7 +122,7 @@ wait_editor_exit 10
 grep -qE "^maskedit: unsaved work kept in $copies/[0-9]{8}-[0-9]{6}-[0-9]+\.rec; maskedit --recover opens it\$" \
   "$out/work_kept_display_lost.stderr" ||
   fail "display lost: standard error was: $(cat "$out/work_kept_display_lost.stderr")"
-(($(copy_count) == 5)) || fail "$(copy_count) copies after the display was lost"
+(($(copy_count) == 6)) || fail "$(copy_count) copies after the display was lost"
 newest=$(ls -t "$copies"/*.rec | head -n 1)
 grep -q '^row 2 000001010101$' "$newest" || fail "the copy lacks the cells: $(cat "$newest")"
 echo "PASS"

@@ -1,5 +1,6 @@
 #include "platform/replay/replay_host.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -9,11 +10,19 @@
 namespace maskedit {
 
 void ReplayHost::Advance(uint64_t step_us) {
-  now_us_ += step_us;
+  uint64_t until_us = now_us_ + step_us;
   const std::vector<ReplayCommand>& commands = script_.commands;
-  while (next_command_ < commands.size() && commands[next_command_].at_us <= now_us_) {
-    Apply(commands[next_command_++]);
+  while (next_command_ < commands.size() && commands[next_command_].at_us <= until_us) {
+    const bool was_requested = close_requested_;
+    const ReplayCommand& command = commands[next_command_++];
+    Apply(command);
+    // As in the window, a close request ends the wait it comes in; once the screen is closed
+    // there is no window to close.
+    if (graphics_open_ && close_requested_ && !was_requested) {
+      until_us = std::max(now_us_, command.at_us);
+    }
   }
+  now_us_ = until_us;
   devices_.mouse.Update(now_us_);
   if (next_command_ == commands.size() && now_us_ >= script_.end_us) {
     throw ProgramExit{kScriptEndedExitCode};

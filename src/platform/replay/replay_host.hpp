@@ -39,8 +39,11 @@ class ReplayHost : public Host {
   uint64_t NowUs() const { return now_us_; }
 
   bool MouseInstalled() override { return !script_.no_mouse; }
-  bool OpenGraphics() override { return !script_.no_graphics; }
-  void CloseGraphics() override {}
+  bool OpenGraphics() override {
+    graphics_open_ = !script_.no_graphics;
+    return graphics_open_;
+  }
+  void CloseGraphics() override { graphics_open_ = false; }
   // Both end the program with kScriptEndedExitCode once every command has been applied and the
   // last wait has passed.
   void Poll() override { Advance(kPollStepUs); }
@@ -48,7 +51,8 @@ class ReplayHost : public Host {
   void Sound(uint16_t /*frequency_hz*/) override {}
   void NoSound() override {}
   uint64_t ElapsedMs() const override { return now_us_ / 1000; }
-  // Set by the script's close command, as a window's close button would.
+  // Set by the script's close command, as a window's close button would. While the screen is
+  // shown, the poll or the delay that applies it ends at the command's time.
   bool CloseRequested() const override { return close_requested_; }
 
  private:
@@ -62,6 +66,7 @@ class ReplayHost : public Host {
   Dumper dumper_;
   uint64_t now_us_ = 0;
   size_t next_command_ = 0;
+  bool graphics_open_ = false;
   bool close_requested_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/palette.hpp"
 #include "platform/script/replay_recorder.hpp"
 #include "platform/sdl/key_translation.hpp"
+#include "platform/sdl/quiet_standard_error.hpp"
 
 namespace maskedit {
 namespace {
@@ -79,6 +80,9 @@ SdlHost::SdlHost(Devices& devices, std::string title)
   // Read once, when the first window surface is made: without it the surface is quietly backed
   // by a software-rendered OpenGL context that costs a large share of a core.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL would take SIGINT and SIGTERM as a quit event itself, but not SIGHUP; the host takes all
+  // three alike.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The window's presses are a person's, whose double-clicks a fixed sampling would miss.
   devices_.mouse.reshape_double_clicks = true;
 }
@@ -112,7 +116,13 @@ bool SdlHost::OpenGraphics() {
 }
 
 bool SdlHost::TryOpenGraphics(std::string& reason) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  bool started = false;
+  {
+    // The display libraries SDL tries first report their own failures there.
+    const QuietStandardError quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!started) {
     reason = SdlError();
     return false;
   }
@@ -135,6 +145,7 @@ bool SdlHost::TryOpenGraphics(std::string& reason) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+  x11_watch_.Watch(window_);
   // The program draws its own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -171,13 +182,14 @@ void SdlHost::Delay(uint32_t delay_ms) {
   }
   // Sleeps in short slices, so that input is still folded in and a drawing still shows.
   const uint64_t end_us = NowUs() + uint64_t{delay_ms} * 1000;
+  const bool close_requested_before = close_requested_;
   uint32_t wait_ms = 0;
   for (;;) {
     TakeEvents(wait_ms);
     UpdateButtons();
     PresentIfDue();
     const uint64_t now_us = NowUs();
-    if (now_us >= end_us) break;
+    if (now_us >= end_us || close_requested_ != close_requested_before) break;
     if (window_ == nullptr) {
       SDL_Delay(static_cast<uint32_t>((end_us - now_us) / 1000));
       break;
@@ -211,6 +223,7 @@ bool SdlHost::TakeEvents(uint32_t wait_ms) {
     HandleEvent(event);
     any = true;
   }
+  if (close_signals_.Received() || x11_watch_.Lost()) RequestClose(SDL_GetTicks64());
   return any;
 }
 
@@ -238,6 +251,9 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
         default:
           break;
       }
+      break;
+    case SDL_SYSWMEVENT:
+      if (x11_watch_.Destroyed(event)) RequestClose(at_ms);
       break;
     case SDL_MOUSEMOTION:
       MovePointer(event.motion.x, event.motion.y, at_ms);

@@ -8,11 +8,13 @@
 
 #include "platform/devices.hpp"
 #include "platform/host.hpp"
+#include "platform/sdl/close_signals.hpp"
 #include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/screen_composer.hpp"
 #include "platform/sdl/square_wave_audio.hpp"
 #include "platform/sdl/surface_conversion.hpp"
 #include "platform/sdl/window_scaling.hpp"
+#include "platform/sdl/x11_window_watch.hpp"
 
 namespace maskedit {
 
@@ -45,7 +47,8 @@ class SdlHost final : public Host {
  private:
   // One attempt at a window; on failure `reason` says why.
   bool TryOpenGraphics(std::string& reason);
-  // Handles the waiting events, first waiting up to wait_ms for one; true when any came.
+  // Handles the waiting events, first waiting up to wait_ms for one; true when any came. A
+  // terminating signal or the window's loss is taken here too, as a close request.
   bool TakeEvents(uint32_t wait_ms);
   void HandleEvent(const SDL_Event& event);
   void MovePointer(int window_x_pt, int window_y_pt, uint64_t at_ms);
@@ -64,6 +67,9 @@ class SdlHost final : public Host {
 
   Devices& devices_;
   std::string title_;
+  // Both before SDL starts, and both outlast it.
+  CloseSignals close_signals_;
+  X11WindowWatch x11_watch_;
   bool events_started_ = false;
   SDL_Window* window_ = nullptr;
   // The window's surface, fetched again after every resize.

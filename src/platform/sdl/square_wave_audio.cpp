@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include "platform/sdl/quiet_standard_error.hpp"
+
 namespace maskedit {
 namespace {
 
@@ -33,6 +35,9 @@ bool SquareWaveAudio::Open() {
   if (tried_) return device_ != 0;
   tried_ = true;
   alsa_ = QuietenAlsa();
+  // The sound server's library reports there what it cannot do, such as make its settings
+  // directory in a home that cannot be written.
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystem_started_ = true;
   SDL_AudioSpec wanted{};
