@@ -6,6 +6,8 @@
 #include "commands/mask_files.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/left_click.hpp"
+#include "editor/menu_origin.hpp"
 #include "editor/take_over.hpp"
 #include "editor/work_changes.hpp"
 #include "filedialog/file_dialog.hpp"
@@ -27,11 +29,6 @@ constexpr int kLargeExportCells = 500;
 // extension.
 constexpr uint16_t kFileNameBoxWidth = 20;
 constexpr size_t kFileNameCapacity = kFileNameBoxWidth - 1;
-
-bool ClickSeen(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  return ctx.MouseButtons == kLeftButton;
-}
 
 // Saves to the remembered names; a PPF file also gets the names file beside it. Nothing is left
 // unsaved once every file is written.
@@ -76,8 +73,8 @@ void LoadMaskFile(EditorContext& ctx, const std::string& file_name) {
 void AskAndSave(EditorContext& ctx) {
   QuestionBox(ctx.ui, 200, 250, "Select Dest. File Structure", "Text", "PPF", "Cancel",
               ctx.QuestionResult);
-  const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
-  const auto y0 = static_cast<uint16_t>(5 * ctx.MenuRow);
+  const uint16_t x0 = MenuOriginX(ctx);
+  const uint16_t y0 = MenuOriginY(ctx);
   const auto file_box_x = static_cast<uint16_t>(x0 + 10);
   const auto file_box_y = static_cast<uint16_t>(y0 + 100);
   if (ctx.QuestionResult == ResultFirst) {
@@ -112,17 +109,17 @@ void SaveToDestination(EditorContext& ctx) {
 }
 
 CommandEnd SaveAsCommand(EditorContext& ctx) {
-  if (ClickSeen(ctx)) AskAndSave(ctx);
+  if (ReadLeftClick(ctx)) AskAndSave(ctx);
   return CommandEnd::kEndPass;
 }
 
 CommandEnd SaveCommand(EditorContext& ctx) {
-  if (ClickSeen(ctx)) SaveToDestination(ctx);
+  if (ReadLeftClick(ctx)) SaveToDestination(ctx);
   return CommandEnd::kEndPass;
 }
 
 CommandEnd LoadCommand(EditorContext& ctx) {
-  if (!ClickSeen(ctx)) return CommandEnd::kEndPass;
+  if (!ReadLeftClick(ctx)) return CommandEnd::kEndPass;
   const FileDialogActions actions{
       [&ctx](const std::string& file_name) { LoadMaskFile(ctx, file_name); },
       [&ctx] { DrawGrid(ctx, 1); },

@@ -5,6 +5,8 @@
 
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/left_click.hpp"
+#include "editor/menu_origin.hpp"
 #include "editor/work_changes.hpp"
 #include "model/new_mask_checks.hpp"
 #include "platform/key_codes.hpp"
@@ -14,11 +16,10 @@
 namespace maskedit {
 
 CommandEnd EditNewMask(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  if (ctx.MouseButtons != kLeftButton) return CommandEnd::kEndPass;
+  if (!ReadLeftClick(ctx)) return CommandEnd::kEndPass;
 
-  const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
-  const auto y0 = static_cast<uint16_t>(5 * ctx.MenuRow);
+  const uint16_t x0 = MenuOriginX(ctx);
+  const uint16_t y0 = MenuOriginY(ctx);
   NewGeometry entered;
   struct Box {
     uint16_t dx;

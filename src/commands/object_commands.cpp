@@ -3,6 +3,8 @@
 #include "editor/block_fill.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/left_click.hpp"
+#include "editor/menu_origin.hpp"
 #include "editor/true_view.hpp"
 #include "editor/work_changes.hpp"
 #include "platform/key_codes.hpp"
@@ -26,9 +28,9 @@ void FillEmptyNames(EditorContext& ctx) {
 CommandEnd NameObjects(EditorContext& ctx) {
   // These run also when the pointer merely leaves the item.
   ctx.ListIndex = 1;
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
+  const bool clicked = ReadLeftClick(ctx);
   FillEmptyNames(ctx);
-  if (ctx.MouseButtons != kLeftButton) return CommandEnd::kEndPass;
+  if (!clicked) return CommandEnd::kEndPass;
 
   ObjectNameTable& names = *ctx.ObjectNames;
   do {
@@ -55,16 +57,15 @@ CommandEnd NameObjects(EditorContext& ctx) {
 CommandEnd NumberSelectedBlock(EditorContext& ctx) {
   ctx.MouseButtons = 0;
   ctx.console.Delay(30);
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  if (ctx.EditMode != WriteMode || ctx.MouseButtons != kLeftButton) return CommandEnd::kEndPass;
+  if (!ReadLeftClick(ctx) || ctx.EditMode != WriteMode) return CommandEnd::kEndPass;
 
   // A press still held when the menu opened has no second corner yet: the corners would mix
   // its anchor with an older block's far corner.
   if (!ctx.PartSelected || ctx.PressInProgress) {
     MessageBox(ctx.ui, 250, 200, "Error: Part not Selected");
   } else {
-    const auto x0 = static_cast<uint16_t>(5 * ctx.MenuCol);
-    const auto y0 = static_cast<uint16_t>(5 * ctx.MenuRow);
+    const uint16_t x0 = MenuOriginX(ctx);
+    const uint16_t y0 = MenuOriginY(ctx);
     ctx.ui.LastKey = 0;
     // The counter is offered as the default; a cancelled box leaves it as it was.
     uint16_t number = ctx.NextObjectNumber;
@@ -92,8 +93,7 @@ CommandEnd ShowObject(EditorContext& ctx) {
   FillEmptyNames(ctx);
   ctx.MouseButtons = 0;
   ctx.console.Delay(30);
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  if (ctx.MouseButtons != kLeftButton) return CommandEnd::kEndPass;
+  if (!ReadLeftClick(ctx)) return CommandEnd::kEndPass;
 
   SelectFromList(ctx.ui, 100, 100, *ctx.ObjectNames, ctx.ListIndex, ctx.ListIndex,
                  "Choose Object Num. & Name For Show", ctx.ListOutcome);
@@ -112,8 +112,7 @@ CommandEnd ShowObject(EditorContext& ctx) {
 }
 
 CommandEnd ShowTrueView(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  if (ctx.MouseButtons != kLeftButton) return CommandEnd::kEndPass;
+  if (!ReadLeftClick(ctx)) return CommandEnd::kEndPass;
 
   DrawTrueView(ctx);
   ctx.mouse.SpendHeldButtons();

@@ -9,6 +9,9 @@
 #include "commands/shut_down.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/left_click.hpp"
+#include "editor/menu_origin.hpp"
+#include "platform/graphics.hpp"
 #include "platform/palette.hpp"
 #include "ui/panels.hpp"
 
@@ -74,20 +77,13 @@ constexpr std::array<MenuHeading, 3> kMenuHeadings{{
 }};
 constexpr std::array<uint16_t, 7> kSeparatorRows{18, 75, 125, 185, 220, 240, 265};
 
-uint16_t MenuX(const EditorContext& ctx) {
-  return static_cast<uint16_t>(5 * ctx.MenuCol);
-}
-uint16_t MenuY(const EditorContext& ctx) {
-  return static_cast<uint16_t>(5 * ctx.MenuRow);
-}
-
 // The panel's texts and separators, not the panel itself; leaves the highlight colour current.
 void DrawMenu(EditorContext& ctx) {
-  const uint16_t x0 = MenuX(ctx);
-  const uint16_t y0 = MenuY(ctx);
+  const uint16_t x0 = MenuOriginX(ctx);
+  const uint16_t y0 = MenuOriginY(ctx);
   Painter& painter = ctx.painter;
-  painter.SetTextStyle(0, 0, 0);
-  painter.SetTextJustify(0, 2);
+  painter.SetTextStyle(kBitmapFont, 0, 0);
+  painter.SetTextJustify(kJustifyLeft, kJustifyTop);
   painter.SetColor(kBlack);
   painter.OutTextXY(x0 + 5, y0 + 6, "Menu :");
   for (const uint16_t row : kSeparatorRows) {
@@ -149,7 +145,7 @@ void ShowPlainMenu(EditorContext& ctx, MenuPicture& picture) {
   }
   if (picture.highlighted != nullptr) {
     ctx.painter.SetColor(kBlack);
-    ctx.painter.OutTextXY(MenuX(ctx) + 8, MenuY(ctx) + picture.highlighted->text_row,
+    ctx.painter.OutTextXY(MenuOriginX(ctx) + 8, MenuOriginY(ctx) + picture.highlighted->text_row,
                           picture.highlighted->text);
     Remember(ctx, picture, nullptr);
   }
@@ -165,7 +161,7 @@ bool ShowsHighlighted(const EditorContext& ctx, const MenuPicture& picture, cons
 void HighlightItem(EditorContext& ctx, MenuPicture& picture, const MenuItem& item) {
   if (ShowsHighlighted(ctx, picture, item)) return;
   const bool plain = Holds(ctx, picture) && picture.highlighted == nullptr;
-  ctx.painter.OutTextXY(MenuX(ctx) + 8, MenuY(ctx) + item.text_row, item.text);
+  ctx.painter.OutTextXY(MenuOriginX(ctx) + 8, MenuOriginY(ctx) + item.text_row, item.text);
   if (plain) {
     Remember(ctx, picture, &item);
   } else {
@@ -174,17 +170,17 @@ void HighlightItem(EditorContext& ctx, MenuPicture& picture, const MenuItem& ite
 }
 
 void OpenMenuPanel(EditorContext& ctx, MenuPicture& picture) {
-  ctx.painter.SetTextJustify(0, 2);
+  ctx.painter.SetTextJustify(kJustifyLeft, kJustifyTop);
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
   ctx.console.Delay(50);
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
   // Clamped so that the panel and its shadow stay on the screen.
-  ctx.MenuCol = static_cast<uint16_t>(ctx.MouseX / 5);
+  ctx.MenuCol = static_cast<uint16_t>(ctx.MouseX / kMenuOriginStepPx);
   if (ctx.MenuCol > 93) ctx.MenuCol = 90;
-  ctx.MenuRow = static_cast<uint16_t>(ctx.MouseY / 5);
+  ctx.MenuRow = static_cast<uint16_t>(ctx.MouseY / kMenuOriginStepPx);
   if (ctx.MenuRow > 32) ctx.MenuRow = 30;
-  const uint16_t x0 = MenuX(ctx);
-  const uint16_t y0 = MenuY(ctx);
+  const uint16_t x0 = MenuOriginX(ctx);
+  const uint16_t y0 = MenuOriginY(ctx);
   ctx.mouse.HideMouse();
   ctx.painter.SetFillPattern(SolidPattern, kBlack);
   ctx.painter.Bar(x0 + 2, y0 + 2, x0 + 154, y0 + 304);
@@ -196,8 +192,7 @@ void OpenMenuPanel(EditorContext& ctx, MenuPicture& picture) {
 }
 
 CommandEnd SetMode(EditorContext& ctx, EditingMode mode) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  if (ctx.MouseButtons == kLeftButton) {
+  if (ReadLeftClick(ctx)) {
     ctx.EditMode = mode;
     if (mode == EraseMode) ctx.console.Delay(50);
   }
@@ -205,8 +200,7 @@ CommandEnd SetMode(EditorContext& ctx, EditingMode mode) {
 }
 
 CommandEnd ExitProgram(EditorContext& ctx) {
-  ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
-  if (ctx.MouseButtons == kLeftButton) ShutDown(ctx);
+  if (ReadLeftClick(ctx)) ShutDown(ctx);
   return CommandEnd::kEndPass;
 }
 
@@ -250,8 +244,8 @@ const MenuItem* ItemInBand(uint16_t d) {
 }
 
 CommandEnd RunMenuPass(EditorContext& ctx, MenuPicture& picture) {
-  const uint16_t x0 = MenuX(ctx);
-  const uint16_t y0 = MenuY(ctx);
+  const uint16_t x0 = MenuOriginX(ctx);
+  const uint16_t y0 = MenuOriginY(ctx);
   ctx.mouse.ReadMouse(ctx.MouseButtons, ctx.MouseX, ctx.MouseY);
   // The position of this reading decides the pass, not where the pointer is after the wait.
   const uint16_t x = ctx.MouseX;

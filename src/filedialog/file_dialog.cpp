@@ -18,7 +18,6 @@ constexpr uint16_t kRowHeightPx = 10;
 constexpr uint16_t kScrollPage = 10;
 constexpr uint16_t kScrollLength = 105;
 constexpr size_t kFilterCapacity = 4;
-constexpr uint32_t kButtonPressMs = 50;
 
 struct SlotPlace {
   uint8_t column = 0;
@@ -121,11 +120,12 @@ class FileDialogRun {
     if (left && x_ + 250 < x && x < x_ + 290) {
       if (y_ + 50 < y && y < y_ + 70) {
         result_ = ResultFirst;
-        AnimateButton(X(250), Y(50), "Open");
+        AnimateButtonPress(ui_, X(250), Y(50), "Open", kButtonPressMs, PointerWhilePressed::kShown);
         actions_.open_file(listing_.SlotFileNames[SelectedSlot]);
       } else if (y_ + 100 < y && y < y_ + 120) {
         result_ = ResultSecond;
-        AnimateButton(X(250), Y(100), "Cancel");
+        AnimateButtonPress(ui_, X(250), Y(100), "Cancel", kButtonPressMs,
+                           PointerWhilePressed::kShown);
       }
     }
     if (x_ + 15 < x && x < x_ + 225 && y_ + 30 < y && y < y_ + 150) {
@@ -144,16 +144,6 @@ class FileDialogRun {
                  kFilterCapacity);
     ui_.LastKey = 0;
     Build();
-  }
-
-  void AnimateButton(uint16_t x, uint16_t y, const std::string& caption) {
-    ui_.mouse.HideMouse();
-    DrawButton(ui_, x, y, ButtonPressed, caption);
-    ui_.mouse.ShowMouse();
-    ui_.console.Delay(kButtonPressMs);
-    ui_.mouse.HideMouse();
-    DrawButton(ui_, x, y, ButtonUp, caption);
-    ui_.mouse.ShowMouse();
   }
 
   void HandleList(SlotPlace under_pointer) {

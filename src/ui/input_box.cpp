@@ -10,7 +10,6 @@ namespace maskedit {
 namespace {
 
 constexpr uint32_t kBlinkPassMs = 1;
-constexpr uint32_t kButtonPressMs = 50;
 constexpr uint16_t kButtonRow = 50;
 constexpr uint16_t kOkOffset = 30;
 constexpr uint16_t kCancelOffset = 90;
@@ -82,17 +81,10 @@ void DrawButtonsUp(Toolkit& ui, uint16_t x, uint16_t y) {
 }
 
 void AnimateClose(Toolkit& ui, uint16_t x, uint16_t y) {
-  ui.mouse.HideMouse();
-  if (ui.LastKey == kEnterKey) {
-    DrawButton(ui, AtOffset(x, kOkOffset), AtOffset(y, kButtonRow), ButtonPressed, "Ok");
-  } else {
-    DrawButton(ui, AtOffset(x, kCancelOffset), AtOffset(y, kButtonRow), ButtonPressed, "Cancel");
-  }
-  ui.mouse.ShowMouse();
-  ui.console.Delay(kButtonPressMs);
-  ui.mouse.HideMouse();
-  DrawButtonsUp(ui, x, y);
-  ui.mouse.ShowMouse();
+  const bool ok = ui.LastKey == kEnterKey;
+  AnimateButtonPress(ui, AtOffset(x, ok ? kOkOffset : kCancelOffset), AtOffset(y, kButtonRow),
+                     ok ? "Ok" : "Cancel", kButtonPressMs, PointerWhilePressed::kShown,
+                     [&] { DrawButtonsUp(ui, x, y); });
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace {
 
 constexpr uint16_t kBeepFrequencyHz = 1500;
 constexpr uint32_t kBeepDurationMs = 500;
-constexpr uint32_t kButtonPressMs = 50;
 
 }  // namespace
 
@@ -51,11 +50,7 @@ void MessageBox(Toolkit& ui, uint16_t x, uint16_t y, const std::string& text) {
     }
   }
 
-  ui.mouse.HideMouse();
-  DrawButton(ui, ok_x, ok_y, ButtonPressed, "Ok");
-  ui.console.Delay(kButtonPressMs);
-  DrawButton(ui, ok_x, ok_y, ButtonUp, "Ok");
-  ui.mouse.ShowMouse();
+  AnimateButtonPress(ui, ok_x, ok_y, "Ok", kButtonPressMs, PointerWhilePressed::kHidden);
 }
 
 }  // namespace maskedit

@@ -49,6 +49,23 @@ void DrawButton(Toolkit& ui, uint16_t x, uint16_t y, uint8_t state, const std::s
   painter.OutTextXY(static_cast<uint16_t>(x + 25), static_cast<uint16_t>(y + 10), caption);
 }
 
+void AnimateButtonPress(Toolkit& ui, uint16_t x, uint16_t y, const std::string& caption,
+                        uint32_t pressed_ms, PointerWhilePressed pointer,
+                        const std::function<void()>& draw_up) {
+  const bool shown = pointer == PointerWhilePressed::kShown;
+  ui.mouse.HideMouse();
+  DrawButton(ui, x, y, ButtonPressed, caption);
+  if (shown) ui.mouse.ShowMouse();
+  ui.console.Delay(pressed_ms);
+  if (shown) ui.mouse.HideMouse();
+  if (draw_up) {
+    draw_up();
+  } else {
+    DrawButton(ui, x, y, ButtonUp, caption);
+  }
+  ui.mouse.ShowMouse();
+}
+
 void DrawSeparator(Toolkit& ui, uint16_t x, uint16_t y, uint16_t length) {
   Painter& painter = ui.painter;
   const auto right = static_cast<uint16_t>(x + length);

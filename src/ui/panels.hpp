@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/toolkit.hpp"
@@ -31,6 +32,20 @@ void DrawPanel(Toolkit& ui, uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, 
 // A 51 by 21 pixel push button at (x, y) with its caption centred; it must lie on a light-grey
 // face. The caller hides the pointer.
 void DrawButton(Toolkit& ui, uint16_t x, uint16_t y, uint8_t state, const std::string& caption);
+
+// How long a clicked button shows pressed, unless its window takes its own time.
+inline constexpr uint32_t kButtonPressMs = 50;
+
+// Whether the pointer shows while a clicked button is held pressed: some windows show it between
+// the two drawings, others keep it hidden from the press to the release.
+enum class PointerWhilePressed { kHidden, kShown };
+
+// Shows a click on the button at (x, y): draws it pressed, waits `pressed_ms`, and draws it up
+// again, or has `draw_up` draw the window's buttons up when one is given. The pointer is hidden
+// for each drawing, and with kHidden through the wait as well.
+void AnimateButtonPress(Toolkit& ui, uint16_t x, uint16_t y, const std::string& caption,
+                        uint32_t pressed_ms, PointerWhilePressed pointer,
+                        const std::function<void()>& draw_up = {});
 
 // An engraved groove: a dark-grey line x..x + length at row y over a white one at row y + 1. The
 // caller hides the pointer.

@@ -10,7 +10,6 @@
 namespace maskedit {
 namespace {
 
-constexpr uint32_t kButtonPressMs = 50;
 // Left edges of the three buttons from the box's left edge; a button spans 51 by 21 pixels.
 constexpr std::array<uint16_t, 3> kButtonOffsets{30, 100, 170};
 constexpr uint16_t kButtonRow = 35;
@@ -65,11 +64,8 @@ void QuestionBox(Toolkit& ui, uint16_t x, uint16_t y, const std::string& text,
     }
   }
 
-  ui.mouse.HideMouse();
-  DrawButton(ui, button_x(hit), button_y, ButtonPressed, captions[hit]);
-  ui.console.Delay(kButtonPressMs);
-  draw_all_up();
-  ui.mouse.ShowMouse();
+  AnimateButtonPress(ui, button_x(hit), button_y, captions[hit], kButtonPressMs,
+                     PointerWhilePressed::kHidden, draw_all_up);
 }
 
 }  // namespace maskedit

@@ -139,11 +139,8 @@ void SelectFromList(Toolkit& ui, uint16_t x, uint16_t y, std::span<const std::st
       }
     }
     if (x + 256 < px && px < x + 306 && y + 50 < py && py < y + 70) {
-      ui.mouse.HideMouse();
-      DrawButton(ui, AtOffset(x, 256), AtOffset(y, 50), ButtonPressed, "Ok");
-      ui.console.Delay(kOkPressedMs);
-      DrawButton(ui, AtOffset(x, 256), AtOffset(y, 50), ButtonUp, "Ok");
-      ui.mouse.ShowMouse();
+      AnimateButtonPress(ui, AtOffset(x, 256), AtOffset(y, 50), "Ok", kOkPressedMs,
+                         PointerWhilePressed::kHidden);
       ui.console.Delay(kOkReleasedMs);
       result = ListOkClicked;
     }

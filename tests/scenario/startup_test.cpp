@@ -111,5 +111,14 @@ TEST(ReplayEndTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
   EXPECT_FALSE(std::filesystem::exists(run.File("early.png")));
 }
 
+// A script of a later format is refused as a whole, never played as far as this program reads it.
+TEST(ReplayEndTest, AScriptOfAnUnknownFormatIsRefusedBeforeAnythingRuns) {
+  const ReplayRun run = RunReplay("# from a later editor\nversion 2\nwait 10\nshot early.png\n");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.err.rfind("maskedit-replay: line 2: unknown script version '2'", 0), 0u) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists(run.File("early.png")));
+}
+
 }  // namespace
 }  // namespace maskedit::test

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/devices.hpp"
 #include "platform/idle_host.hpp"
@@ -85,6 +86,91 @@ TEST(DrawButton, PressedSwapsTheEdgeColours) {
   EXPECT_EQ(screen.At(70, 10), kWhite);
   EXPECT_EQ(screen.At(70, 30), kWhite);
   EXPECT_EQ(screen.At(21, 11), kLightGrey);
+}
+
+// What a wait finds: whether the pointer shows and how the watched pixel is drawn.
+struct Wait {
+  uint32_t ms;
+  bool pointer_shown;
+  uint8_t watched;
+};
+
+// Notes every wait of the program, seen from the devices.
+class WaitWatchHost : public IdleHost {
+ public:
+  void Watch(const Devices& devices, int x, int y) {
+    devices_ = &devices;
+    x_ = x;
+    y_ = y;
+  }
+  void Delay(uint32_t delay_ms) override {
+    waits.push_back({delay_ms, devices_->mouse.PointerShown(), devices_->screen.At(x_, y_)});
+  }
+
+  std::vector<Wait> waits;
+
+ private:
+  const Devices* devices_ = nullptr;
+  int x_ = 0;
+  int y_ = 0;
+};
+
+// A toolkit over a light-grey face with the pointer shown, its waits watched at the top-left
+// corner of a button at (20, 10): white when the button is up, dark grey when pressed.
+struct PressRig {
+  PressRig() {
+    devices.screen.Fill(kLightGrey);
+    host.Watch(devices, 20, 10);
+    ui.mouse.ShowMouse();
+  }
+
+  WaitWatchHost host;
+  Devices devices;
+  std::ostringstream console_out;
+  Machine machine{host, devices, console_out};
+  Toolkit ui{machine};
+};
+
+TEST(AnimateButtonPress, HoldsTheButtonPressedForItsTimeWithThePointerAsTheWindowAsks) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "pointer shown" : "pointer hidden");
+    auto rig = std::make_unique<PressRig>();
+    AnimateButtonPress(rig->ui, 20, 10, "Ok", 37,
+                       shown ? PointerWhilePressed::kShown : PointerWhilePressed::kHidden);
+    ASSERT_EQ(rig->host.waits.size(), 1u);
+    EXPECT_EQ(rig->host.waits[0].ms, 37u);
+    EXPECT_EQ(rig->host.waits[0].pointer_shown, shown);
+    EXPECT_EQ(rig->host.waits[0].watched, kDarkGrey);
+    // Up again, exactly as a button drawn up once, and the pointer back.
+    EXPECT_TRUE(rig->devices.mouse.PointerShown());
+    auto up = std::make_unique<PressRig>();
+    DrawButton(up->ui, 20, 10, ButtonUp, "Ok");
+    EXPECT_TRUE(rig->devices.screen.Pixels() == up->devices.screen.Pixels());
+  }
+}
+
+TEST(AnimateButtonPress, AWindowsOwnDrawingUpReplacesTheButtonsAndRunsHidden) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "pointer shown" : "pointer hidden");
+    auto rig = std::make_unique<PressRig>();
+    struct DrawUp {
+      size_t waits_before;
+      bool pointer_shown;
+    };
+    std::vector<DrawUp> at_draw_up;
+    const auto draw_up = [&] {
+      at_draw_up.push_back({rig->host.waits.size(), rig->devices.mouse.PointerShown()});
+    };
+    AnimateButtonPress(rig->ui, 20, 10, "Cancel", 50,
+                       shown ? PointerWhilePressed::kShown : PointerWhilePressed::kHidden, draw_up);
+    // Called once, after the wait, with the pointer hidden; the drawing up is the window's alone,
+    // so the button that drew nothing is left pressed.
+    ASSERT_EQ(at_draw_up.size(), 1u);
+    EXPECT_EQ(at_draw_up[0].waits_before, 1u);
+    EXPECT_FALSE(at_draw_up[0].pointer_shown);
+    EXPECT_EQ(rig->devices.screen.At(20, 10), kDarkGrey);
+    EXPECT_TRUE(rig->devices.mouse.PointerShown());
+  }
 }
 
 TEST(DrawSeparator, LengthZeroIsOneDarkPixelOverOneWhite) {

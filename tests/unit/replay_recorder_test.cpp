@@ -80,6 +80,25 @@ TEST(ReplayRecorderTest, ARecordingPlaysBackTheSameInputAtTheSameTimes) {
   EXPECT_EQ(script.end_us, 1'001'000u);
 }
 
+// A later --record knows its own file by the first line, and a later replay the format by the
+// version line that follows it.
+TEST(ReplayRecorderTest, ARecordingOpensWithItsHeaderAndFormatLines) {
+  std::ostringstream without;
+  ReplayRecorder{without};
+  EXPECT_EQ(without.str(),
+            "# maskedit recording: play it with maskedit-replay\n"
+            "version 1\n"
+            "recorded\n");
+  std::ostringstream with_mask;
+  ReplayRecorder(with_mask, RecordedMask{"M.ppf", 0x1f});
+  EXPECT_EQ(with_mask.str(),
+            "# maskedit recording: play it with maskedit-replay\n"
+            "version 1\n"
+            "# the editor opened this mask at start-up: keep the file beside this script\n"
+            "mask M.ppf 0000001f\n"
+            "recorded\n");
+}
+
 TEST(ReplayRecorderTest, EveryKeyCodeReadsBackAsTheSameCodes) {
   std::ostringstream out;
   ReplayRecorder recorder(out);

@@ -96,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                    30000},
         GoodScript{"wait 5\nclose", {At(5000, ReplayCommand::Close())}, 5000},
         GoodScript{"# a comment\n\n   \t\n  # indented comment\n\tmove 1 2  \n#", {Move(1, 2)}},
-        GoodScript{"move 1 2\r\nwait 3\r\n", {Move(1, 2)}, 3000}, GoodScript{"", {}}));
+        GoodScript{"move 1 2\r\nwait 3\r\n", {Move(1, 2)}, 3000}, GoodScript{"", {}},
+        // The format line, optional, before every other command; comments may come first.
+        GoodScript{"version 1\nmove 1 2", {Move(1, 2)}},
+        GoodScript{
+            "# made by hand\n\n  version\t1 \r\nwait 5\nkey a", {At(5000, Keys({'a'}))}, 5000}));
 
 TEST(ReplayScriptTest, StartUpFailuresAreFlagsBeforeTheFirstWait) {
   const ReplayScript script =
@@ -164,6 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"mask M.ppf 0x1f", 1, "'0x1f'"},
         BadScript{"mask a.ppf 1\nmask b.ppf 2", 2, "twice"},
         BadScript{"wait 1\nmask M.ppf 1", 2, "before the first wait"},
+        BadScript{"version 2\nmove 1 2", 1, "unknown script version '2'"},
+        BadScript{"version 0", 1, "'0'"}, BadScript{"version -1", 1, "'-1'"},
+        BadScript{"version 1.0", 1, "'1.0'"}, BadScript{"version one", 1, "'one'"},
+        BadScript{"version", 1, "version N"}, BadScript{"version 1 1", 1, "version N"},
+        BadScript{"move 1 2\nversion 1", 2, "before every other command"},
+        BadScript{"version 1\nversion 1", 2, "before every other command"},
+        BadScript{"nomouse\nversion 1", 2, "before every other command"},
+        BadScript{"# one\n\nversion 1\nwait 5\nversion 2", 5, "before every other command"},
         // Comments and blank lines count.
         BadScript{"# one\n\nmove 1 2\r\nbogus\nalso bogus", 4, "'bogus'"}));
 

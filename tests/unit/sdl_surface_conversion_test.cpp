@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -12,197 +13,122 @@
 namespace maskedit {
 namespace {
 
-constexpr uint32_t kUntouched = 0xDEADBEEF;
+constexpr uint8_t kFill = 0xEE;
 
-// A colour table whose values name the colour and cannot be mistaken for the untouched fill.
-ColourTable TestColours() {
-  ColourTable colours{};
-  for (size_t i = 0; i < colours.size(); ++i) colours[i] = 0xA0000000u + static_cast<uint32_t>(i);
-  return colours;
-}
-
-// A window surface stand-in of 32-bit pixels with a pitch wider than its rows.
-struct Surface32 {
-  Surface32(int width, int height)
-      : width_px(width),
-        height_px(height),
-        pitch_px(width + 3),
-        pixels(static_cast<size_t>(pitch_px * height), kUntouched) {}
-  PixelTarget Target() {
-    return PixelTarget{reinterpret_cast<uint8_t*>(pixels.data()), pitch_px * 4, width_px, height_px,
-                       4};
-  }
-  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * pitch_px + x)]; }
-
+// Where a conversion writes: the target's size and the bytes its rows run past their pixels, the
+// view, and the screen rectangle converted.
+struct Placement {
   int width_px;
   int height_px;
-  int pitch_px;
-  std::vector<uint32_t> pixels;
+  int pitch_slack_bytes;
+  ViewTransform view;
+  PixelRect rect;
 };
 
-// Screen colour index at (x, y) for the test pattern: differs between neighbours.
-uint8_t PatternAt(int x, int y) {
-  return static_cast<uint8_t>((x * 3 + y * 5) % 16);
-}
+// Converts into a target filled with kFill and compares every byte with a plain per-pixel
+// reference: each window pixel shows the screen pixel it lies over, by floor division, if that
+// one is in the rectangle and on the screen, and keeps the fill otherwise; nothing is written past
+// the last row's last pixel. Returns the window pixels the reference wrote, as their bounding box
+// (all 0 when none were), after checking that ConvertRect reports the same.
+WindowRect ExpectMatchesReference(ConversionPath path, int bytes,
+                                  const std::vector<uint8_t>& indices, const ColourTable& colours,
+                                  const Placement& place) {
+  const int pitch = place.width_px * bytes + place.pitch_slack_bytes;
+  std::vector<uint8_t> pixels(static_cast<size_t>(pitch * place.height_px) + 4, kFill);
+  const PixelTarget target{pixels.data(), pitch, place.width_px, place.height_px, bytes};
+  const ViewTransform& view = place.view;
+  const PixelRect& rect = place.rect;
+  const WindowRect written = ConvertRect(indices.data(), rect, colours, view, target, path);
 
-std::vector<uint8_t> PatternScreen() {
-  std::vector<uint8_t> indices(kScreenWidth * kScreenHeight);
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x)
-      indices[static_cast<size_t>(y * kScreenWidth + x)] = PatternAt(x, y);
-  }
-  return indices;
-}
-
-TEST(ConvertRectTest, WholeScreenAtScaleOne) {
-  const std::vector<uint8_t> indices = PatternScreen();
-  const ColourTable colours = TestColours();
-  Surface32 surface(640, 480);
-  const WindowRect written =
-      ConvertRect(indices.data(), {0, 0, 639, 479}, colours, {1, 0, 0}, surface.Target());
-  EXPECT_EQ(written.x, 0);
-  EXPECT_EQ(written.y, 0);
-  EXPECT_EQ(written.w, 640);
-  EXPECT_EQ(written.h, 480);
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 640; ++x) {
-      ASSERT_EQ(surface.At(x, y), colours[PatternAt(x, y)]) << x << "," << y;
-    }
-  }
-}
-
-TEST(ConvertRectTest, ScaledRectLandsInItsSquaresAndNowhereElse) {
-  const std::vector<uint8_t> indices = PatternScreen();
-  const ColourTable colours = TestColours();
-  Surface32 surface(1300, 1000);
-  const ViewTransform view{2, 10, 20};
-  const PixelRect rect{5, 7, 9, 8};
-  const WindowRect written = ConvertRect(indices.data(), rect, colours, view, surface.Target());
-  EXPECT_EQ(written.x, 20);
-  EXPECT_EQ(written.y, 34);
-  EXPECT_EQ(written.w, 10);
-  EXPECT_EQ(written.h, 4);
-  for (int y = 0; y < surface.height_px; ++y) {
-    for (int x = 0; x < surface.width_px; ++x) {
-      const bool inside = x >= 20 && x < 30 && y >= 34 && y < 38;
+  const uint32_t value_mask = bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1;
+  int x_first = place.width_px;
+  int y_first = place.height_px;
+  int x_last = -1;
+  int y_last = -1;
+  for (int y = 0; y < place.height_px; ++y) {
+    for (int x = 0; x < place.width_px; ++x) {
+      const int sx = (x - view.offset_x) >= 0 ? (x - view.offset_x) / view.scale : -1;
+      const int sy = (y - view.offset_y) >= 0 ? (y - view.offset_y) / view.scale : -1;
+      const bool inside = sx >= rect.x1 && sx <= rect.x2 && sy >= rect.y1 && sy <= rect.y2 &&
+                          sx < kScreenWidth && sy < kScreenHeight;
+      uint32_t got = 0;
+      std::memcpy(&got, &pixels[static_cast<size_t>(y * pitch + x * bytes)],
+                  static_cast<size_t>(bytes));
       const uint32_t want =
-          inside ? colours[PatternAt((x - view.offset_x) / 2, (y - view.offset_y) / 2)]
-                 : kUntouched;
-      ASSERT_EQ(surface.At(x, y), want) << x << "," << y;
+          inside ? colours[indices[static_cast<size_t>(sy * kScreenWidth + sx)] & 15] & value_mask
+                 : (0xEEEEEEEEu & value_mask);
+      EXPECT_EQ(got, want) << "window pixel " << x << "," << y;
+      if (got != want) return written;
+      if (!inside) continue;
+      x_first = std::min(x_first, x);
+      y_first = std::min(y_first, y);
+      x_last = std::max(x_last, x);
+      y_last = std::max(y_last, y);
     }
   }
-}
-
-TEST(ConvertRectTest, ScaleThreeRepeatsEachPixel) {
-  const std::vector<uint8_t> indices = PatternScreen();
-  const ColourTable colours = TestColours();
-  Surface32 surface(1920, 1440);
-  const WindowRect written =
-      ConvertRect(indices.data(), {636, 476, 639, 479}, colours, {3, 0, 0}, surface.Target());
-  EXPECT_EQ(written.x, 1908);
-  EXPECT_EQ(written.y, 1428);
-  EXPECT_EQ(written.w, 12);
-  EXPECT_EQ(written.h, 12);
-  for (int y = 1428; y < 1440; ++y) {
-    for (int x = 1908; x < 1920; ++x) {
-      ASSERT_EQ(surface.At(x, y), colours[PatternAt(x / 3, y / 3)]) << x << "," << y;
-    }
+  for (size_t i = static_cast<size_t>((place.height_px - 1) * pitch + place.width_px * bytes);
+       i < pixels.size(); ++i) {
+    EXPECT_EQ(pixels[i], kFill) << "byte " << i;
+    if (pixels[i] != kFill) return written;
   }
-  EXPECT_EQ(surface.At(1907, 1439), kUntouched);
-  EXPECT_EQ(surface.At(1919, 1427), kUntouched);
+  const WindowRect reference =
+      x_last < 0 ? WindowRect{}
+                 : WindowRect{x_first, y_first, x_last - x_first + 1, y_last - y_first + 1};
+  EXPECT_EQ(std::tie(written.x, written.y, written.w, written.h),
+            std::tie(reference.x, reference.y, reference.w, reference.h));
+  return reference;
 }
 
-TEST(ConvertRectTest, SmallWindowCutsThePictureOnBothSides) {
-  const std::vector<uint8_t> indices = PatternScreen();
-  const ColourTable colours = TestColours();
-  Surface32 surface(600, 400);
-  const ViewTransform view{1, -20, -40};
-  const WindowRect written =
-      ConvertRect(indices.data(), {0, 0, 639, 479}, colours, view, surface.Target());
-  EXPECT_EQ(written.x, 0);
-  EXPECT_EQ(written.y, 0);
-  EXPECT_EQ(written.w, 600);
-  EXPECT_EQ(written.h, 400);
-  EXPECT_EQ(surface.At(0, 0), colours[PatternAt(20, 40)]);
-  EXPECT_EQ(surface.At(599, 399), colours[PatternAt(619, 439)]);
-}
+// Placements whose outcome is known by hand, each converted at its scale and pixel size by every
+// path; `written` is the window rectangle it must report.
+struct KnownPlacement {
+  const char* what;
+  int bytes;
+  Placement place;
+  WindowRect written;
+};
 
-TEST(ConvertRectTest, CutPartWayThroughAScaledPixel) {
-  const std::vector<uint8_t> indices = PatternScreen();
-  const ColourTable colours = TestColours();
-  Surface32 surface(100, 100);
-  // Screen pixel 0 covers window pixels -1..1; only 0 and 1 are in the window.
-  const ViewTransform view{3, -1, -2};
-  const WindowRect written =
-      ConvertRect(indices.data(), {0, 0, 1, 1}, colours, view, surface.Target());
-  EXPECT_EQ(written.x, 0);
-  EXPECT_EQ(written.y, 0);
-  EXPECT_EQ(written.w, 5);
-  EXPECT_EQ(written.h, 4);
-  for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 5; ++x) {
-      ASSERT_EQ(surface.At(x, y), colours[PatternAt((x + 1) / 3, (y + 2) / 3)]) << x << "," << y;
-    }
-  }
-  EXPECT_EQ(surface.At(5, 0), kUntouched);
-  EXPECT_EQ(surface.At(0, 4), kUntouched);
-}
+constexpr KnownPlacement kKnownPlacements[] = {
+    {"the whole screen at scale 1",
+     4,
+     {640, 480, 12, {1, 0, 0}, {0, 0, 639, 479}},
+     {0, 0, 640, 480}},
+    {"a scaled rectangle lands in its squares and nowhere else",
+     4,
+     {1300, 1000, 12, {2, 10, 20}, {5, 7, 9, 8}},
+     {20, 34, 10, 4}},
+    {"scale 3 repeats each pixel into the window's last corner",
+     4,
+     {1920, 1440, 12, {3, 0, 0}, {636, 476, 639, 479}},
+     {1908, 1428, 12, 12}},
+    {"a small window cuts the picture on both sides",
+     4,
+     {600, 400, 12, {1, -20, -40}, {0, 0, 639, 479}},
+     {0, 0, 600, 400}},
+    // Screen pixel 0 covers window pixels -1..1 across and -2..0 down.
+    {"a cut part-way through a scaled pixel",
+     4,
+     {100, 100, 12, {3, -1, -2}, {0, 0, 1, 1}},
+     {0, 0, 5, 4}},
+    {"a rectangle outside the window writes nothing",
+     4,
+     {600, 400, 12, {1, -20, -40}, {620, 0, 639, 10}},
+     {0, 0, 0, 0}},
+    // The window is larger than the screen, so that only the cut keeps the rectangle on it.
+    {"a rectangle is cut to the screen",
+     4,
+     {720, 520, 12, {1, 0, 0}, {630, 470, 700, 500}},
+     {630, 470, 10, 10}},
+    {"16-bit pixels, rows without slack", 2, {12, 4, 0, {2, 2, 0}, {1, 0, 4, 1}}, {4, 0, 8, 4}},
+    {"24-bit pixels keep their neighbours' bytes",
+     3,
+     {4, 1, 0, {1, 0, 0}, {1, 0, 2, 0}},
+     {1, 0, 2, 1}},
+};
 
-TEST(ConvertRectTest, RectOutsideTheWindowWritesNothing) {
-  const std::vector<uint8_t> indices = PatternScreen();
-  Surface32 surface(600, 400);
-  const WindowRect written = ConvertRect(indices.data(), {620, 0, 639, 10}, TestColours(),
-                                         {1, -20, -40}, surface.Target());
-  EXPECT_EQ(written.w, 0);
-  for (uint32_t pixel : surface.pixels) ASSERT_EQ(pixel, kUntouched);
-}
-
-TEST(ConvertRectTest, RectIsCutToTheScreen) {
-  const std::vector<uint8_t> indices = PatternScreen();
-  Surface32 surface(640, 480);
-  const WindowRect written =
-      ConvertRect(indices.data(), {630, 470, 700, 500}, TestColours(), {1, 0, 0}, surface.Target());
-  EXPECT_EQ(written.x, 630);
-  EXPECT_EQ(written.y, 470);
-  EXPECT_EQ(written.w, 10);
-  EXPECT_EQ(written.h, 10);
-}
-
-TEST(ConvertRectTest, SixteenBitPixels) {
-  const std::vector<uint8_t> indices = PatternScreen();
-  ColourTable colours{};
-  for (size_t i = 0; i < colours.size(); ++i) colours[i] = 0x1100u * static_cast<uint32_t>(i) + 7;
-  std::vector<uint16_t> pixels(12 * 4, 0xFFFF);
-  const PixelTarget target{reinterpret_cast<uint8_t*>(pixels.data()), 12 * 2, 12, 4, 2};
-  ConvertRect(indices.data(), {1, 0, 4, 1}, colours, {2, 2, 0}, target);
-  for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 12; ++x) {
-      const bool inside = x >= 4 && x < 12;
-      const uint16_t want =
-          inside ? static_cast<uint16_t>(colours[PatternAt((x - 2) / 2, y / 2)]) : 0xFFFF;
-      ASSERT_EQ(pixels[static_cast<size_t>(y * 12 + x)], want) << x << "," << y;
-    }
-  }
-}
-
-TEST(ConvertRectTest, TwentyFourBitPixelsKeepTheirNeighbours) {
-  const std::vector<uint8_t> indices = PatternScreen();
-  ColourTable colours{};
-  for (size_t i = 0; i < colours.size(); ++i) colours[i] = 0x00102030u + static_cast<uint32_t>(i);
-  std::vector<uint8_t> pixels(4 * 3 + 1, 0xEE);
-  const PixelTarget target{pixels.data(), 4 * 3, 4, 1, 3};
-  ConvertRect(indices.data(), {1, 0, 2, 0}, colours, {1, 0, 0}, target);
-  for (int x = 0; x < 4; ++x) {
-    uint32_t value = 0;
-    std::memcpy(&value, &pixels[static_cast<size_t>(x * 3)], 3);
-    const bool inside = x == 1 || x == 2;
-    EXPECT_EQ(value, inside ? colours[PatternAt(x, 0)] : 0xEEEEEEu) << x;
-  }
-  EXPECT_EQ(pixels[12], 0xEE);
-}
-
-// Every path, scale and pixel size against a plain per-pixel reference, on random screens (index
-// bytes beyond 15 included) and random rectangles and window placements, cut edges among them.
+// Every path, scale and pixel size against the per-pixel reference, on random screens (index
+// bytes beyond 15 included): the known placements of that scale and pixel size, then random
+// rectangles and window placements, cut edges among them.
 class ConvertRectPathTest : public ::testing::TestWithParam<std::tuple<ConversionPath, int, int>> {
 };
 
@@ -214,46 +140,29 @@ TEST_P(ConvertRectPathTest, MatchesAPlainPerPixelReference) {
   for (uint8_t& index : indices) index = static_cast<uint8_t>(random());
   ColourTable colours{};
   for (uint32_t& colour : colours) colour = static_cast<uint32_t>(random());
-  const uint32_t value_mask = bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1;
-  constexpr uint8_t kFill = 0xEE;
+
+  for (const KnownPlacement& known : kKnownPlacements) {
+    if (known.bytes != bytes || known.place.view.scale != scale) continue;
+    SCOPED_TRACE(known.what);
+    const WindowRect reference = ExpectMatchesReference(path, bytes, indices, colours, known.place);
+    EXPECT_EQ(std::tie(reference.x, reference.y, reference.w, reference.h),
+              std::tie(known.written.x, known.written.y, known.written.w, known.written.h));
+  }
 
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
     // Mostly a window too small or too large for the picture, offset either way.
     const int width = 40 + static_cast<int>(random() % 700);
     const int height = 20 + static_cast<int>(random() % 100);
-    const int pitch = width * bytes + static_cast<int>(random() % 8);
-    std::vector<uint8_t> pixels(static_cast<size_t>(pitch * height) + 4, kFill);
-    const PixelTarget target{pixels.data(), pitch, width, height, bytes};
+    const int slack = static_cast<int>(random() % 8);
     const ViewTransform view{scale, static_cast<int>(random() % 200) - 150 * scale,
                              static_cast<int>(random() % 60) - 30 * scale};
     const int x1 = static_cast<int>(random() % 300);
     const int y1 = static_cast<int>(random() % 40);
     const PixelRect rect{x1, y1, x1 + static_cast<int>(random() % 340),
                          y1 + static_cast<int>(random() % 30)};
-    ConvertRect(indices.data(), rect, colours, view, target, path);
-
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        // The screen pixel this window pixel shows, by floor division.
-        const int sx = (x - view.offset_x) >= 0 ? (x - view.offset_x) / scale : -1;
-        const int sy = (y - view.offset_y) >= 0 ? (y - view.offset_y) / scale : -1;
-        const bool inside = sx >= rect.x1 && sx <= rect.x2 && sy >= rect.y1 && sy <= rect.y2 &&
-                            sx < kScreenWidth && sy < kScreenHeight;
-        uint32_t got = 0;
-        std::memcpy(&got, &pixels[static_cast<size_t>(y * pitch + x * bytes)],
-                    static_cast<size_t>(bytes));
-        const uint32_t want =
-            inside ? colours[indices[static_cast<size_t>(sy * kScreenWidth + sx)] & 15] & value_mask
-                   : (0xEEEEEEEEu & value_mask);
-        ASSERT_EQ(got, want) << "window pixel " << x << "," << y;
-      }
-    }
-    // Past the last row's last pixel nothing is written.
-    for (size_t i = static_cast<size_t>((height - 1) * pitch + width * bytes); i < pixels.size();
-         ++i) {
-      ASSERT_EQ(pixels[i], kFill) << "byte " << i;
-    }
+    ExpectMatchesReference(path, bytes, indices, colours, {width, height, slack, view, rect});
+    if (HasFailure()) return;
   }
 }
 

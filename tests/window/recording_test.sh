@@ -114,6 +114,9 @@ wait_editor_exit 10
 ((EDITOR_STATUS == 0)) || fail "exit code $EDITOR_STATUS"
 expect_title_lines "$out/editor.stdout"
 
+# The recording names its format after the header line by which --record knows it.
+[[ "$(sed -n 2p "$recording")" == "version 1" ]] || fail "the recording does not name its format"
+
 # The recording holds the work: the presses and releases, the keys, and the moves between.
 for line in "down left" "up left" "down right" "up right" "key Enter" "key q"; do
   grep -qx "$line" "$recording" || fail "no line '$line' in the recording"

@@ -24,6 +24,7 @@ const ReplayKeyName* FindKey(uint8_t code, bool extended) {
 ReplayRecorder::ReplayRecorder(std::ostream& out, const std::optional<RecordedMask>& mask)
     : out_(out) {
   Line(std::string(kHeaderLine));
+  Line("version " + std::to_string(kReplayScriptVersion));
   if (mask) {
     Line("# the editor opened this mask at start-up: keep the file beside this script");
     Line("mask " + mask->name + ' ' + ChecksumText(mask->checksum));

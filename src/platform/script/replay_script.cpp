@@ -41,6 +41,8 @@ class ScriptParser {
     line_number_ = line_number;
     const std::vector<std::string_view> words = Words(line);
     if (words.empty() || words[0].front() == '#') return;
+    const bool first_command = !command_seen_;
+    command_seen_ = true;
     const std::string_view command = words[0];
     const std::vector<std::string_view> args(words.begin() + 1, words.end());
     if (command == "type") {
@@ -76,6 +78,8 @@ class ScriptParser {
     } else if (command == "close") {
       Expect(args, 0, "close");
       Add(ReplayCommand::Close());
+    } else if (command == "version") {
+      Version(args, first_command);
     } else if (command == "recorded") {
       Expect(args, 0, "recorded");
       if (waited_) Fail("recorded must come before the first wait");
@@ -149,6 +153,17 @@ class ScriptParser {
     Fail("unknown key " + Quoted(word));
   }
 
+  // version N: optional, and only before every other command.
+  void Version(const std::vector<std::string_view>& args, bool first_command) const {
+    Expect(args, 1, "version N");
+    if (!first_command) Fail("version must come before every other command");
+    unsigned version = 0;
+    if (!ParseNumber(args[0], version) || version != kReplayScriptVersion) {
+      Fail("unknown script version " + Quoted(args[0]) + " (this program reads version " +
+           std::to_string(kReplayScriptVersion) + ")");
+    }
+  }
+
   // mask NAME CHECKSUM: the name runs from its first word to the last but one, so that it may
   // hold blanks; the checksum is hex.
   void Mask(std::string_view line, const std::vector<std::string_view>& words) {
@@ -191,6 +206,7 @@ class ScriptParser {
   ReplayScript script_;
   uint64_t now_us_ = 0;
   bool waited_ = false;
+  bool command_seen_ = false;
   int line_number_ = 0;
 };
 

@@ -11,6 +11,10 @@ namespace maskedit {
 // The names a replay script gives buttons and keys: read by the script parser, written by the
 // recorder, so a recording always reads back as what was done.
 
+// The script format this program reads and writes, named by a script's `version N` line, so
+// that a script of a later format is refused rather than misread.
+inline constexpr unsigned kReplayScriptVersion = 1;
+
 struct ReplayButtonName {
   std::string_view name;
   uint16_t bit;
