@@ -50,6 +50,8 @@ CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
       line.record_file = args[++at];
     } else if (!options_done && arg == "--force") {
       line.force = true;
+    } else if (!options_done && arg == "--recover") {
+      line.recover = true;
     } else if (!options_done && IsOption(arg)) {
       return UsageError("unknown option " + std::string(arg));
     } else if (line.mask_file.empty() && !arg.empty()) {
@@ -59,6 +61,7 @@ CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
     }
   }
   if (line.force && line.record_file.empty()) return UsageError("--force goes with --record");
+  if (line.recover && !line.mask_file.empty()) return UsageError("--recover opens no mask file");
   return line;
 }
 
@@ -66,9 +69,17 @@ CommandLine ParseReplayCommandLine(std::span<const std::string_view> args) {
   CommandLine line;
   if (FindInformation(args, line)) return line;
   bool options_done = false;
-  for (const std::string_view arg : args) {
+  for (size_t at = 0; at < args.size(); ++at) {
+    const std::string_view arg = args[at];
     if (!options_done && arg == "--") {
       options_done = true;
+    } else if (!options_done && arg == "--recovery-dir") {
+      if (at + 1 >= args.size() || args[at + 1].empty()) {
+        return UsageError("--recovery-dir needs a directory");
+      }
+      line.recovery_dir = args[++at];
+    } else if (!options_done && arg == "--recover") {
+      line.recover = true;
     } else if (!options_done && IsOption(arg)) {
       return UsageError("unknown option " + std::string(arg));
     } else if (line.script_file.empty()) {
@@ -80,16 +91,20 @@ CommandLine ParseReplayCommandLine(std::span<const std::string_view> args) {
     }
   }
   if (line.script_file.empty()) return UsageError("no script given");
+  if (line.recover && line.recovery_dir.empty())
+    return UsageError("--recover needs --recovery-dir");
+  if (line.recover && !line.mask_file.empty()) return UsageError("--recover opens no mask file");
   return line;
 }
 
 std::string EditorUsage() {
-  return "usage: maskedit [--record FILE [--force]] [MASK.ppf]\n"
+  return "usage: maskedit [--record FILE [--force]] [--recover | MASK.ppf]\n"
          "       maskedit --help | --version\n"
          "\n"
          "Edits display masks in a window, in the current directory.\n"
          "\n"
          "  MASK.ppf       open this mask at start-up, as the menu's Load does\n"
+         "  --recover      open the newest recovery copy of unsaved work instead\n"
          "  --record FILE  also write everything done in the window to FILE, as a script\n"
          "                 that maskedit-replay plays back to the same end; the script\n"
          "                 names MASK.ppf and its checksum, so keep the mask beside it\n"
@@ -97,12 +112,19 @@ std::string EditorUsage() {
          "  --help         show this text\n"
          "  --version      show the version\n"
          "\n"
+         "Keys while the menu is closed: Ctrl+Z undoes the last change, Ctrl+Y redoes it,\n"
+         "F2 or Ctrl+S saves; any other key ends the editor.\n"
+         "\n"
+         "When the editor ends with unsaved changes, and 10 seconds after a change while\n"
+         "it runs, it keeps a recovery copy in $XDG_STATE_HOME/maskedit\n"
+         "(~/.local/state/maskedit by default); the last 10 copies are kept.\n"
+         "\n"
          "Exit codes: 0 after the editor ended, 1 when no mouse or graphics was found,\n"
          "2 for a bad command line or a --record FILE that may not be written.\n";
 }
 
 std::string ReplayUsage() {
-  return "usage: maskedit-replay SCRIPT [MASK.ppf]\n"
+  return "usage: maskedit-replay [--recovery-dir DIR [--recover]] SCRIPT [MASK.ppf]\n"
          "       maskedit-replay --help | --version\n"
          "\n"
          "Runs the editor without a window, in the current directory, driven by the mouse\n"
@@ -110,6 +132,10 @@ std::string ReplayUsage() {
          "MASK.ppf is opened at start-up, as maskedit MASK.ppf does. A recording made\n"
          "with a mask names it: the mask is then taken from beside SCRIPT, or MASK.ppf\n"
          "in its place, and must be the recorded file (its checksum is compared).\n"
+         "\n"
+         "  --recovery-dir DIR  keep recovery copies of unsaved work in DIR, as maskedit\n"
+         "                      does in its state directory; none are kept without it\n"
+         "  --recover           open the newest copy in DIR at start-up\n"
          "\n"
          "Exit codes: the editor's own (0 after shut-down, 1 when a driver is missing),\n"
          "2 for a bad command line, a script that cannot be read or has a bad line, or a\n"

@@ -23,13 +23,19 @@ struct CommandLine {
   std::string script_file;
   // maskedit MASK.ppf, maskedit-replay SCRIPT MASK.ppf: the mask opened at start-up.
   std::string mask_file;
+  // --recover: start from the newest recovery copy.
+  bool recover = false;
+  // maskedit-replay --recovery-dir DIR: where the replay keeps recovery copies; it keeps none
+  // without it.
+  std::string recovery_dir;
   // For kUsageError: what is wrong, in one line.
   std::string error;
 };
 
-// maskedit [--record FILE [--force]] [MASK.ppf]; without arguments the editor simply runs.
+// maskedit [--record FILE [--force]] [--recover | MASK.ppf]; without arguments the editor simply
+// runs.
 CommandLine ParseEditorCommandLine(std::span<const std::string_view> args);
-// maskedit-replay SCRIPT [MASK.ppf].
+// maskedit-replay [--recovery-dir DIR [--recover]] SCRIPT [MASK.ppf].
 CommandLine ParseReplayCommandLine(std::span<const std::string_view> args);
 
 std::string EditorUsage();

@@ -11,6 +11,8 @@ inline constexpr uint8_t kEnterKey = 13;
 inline constexpr uint8_t kEscapeKey = 27;
 inline constexpr uint8_t kSpaceKey = 32;
 inline constexpr uint8_t kCtrlSKey = 19;
+inline constexpr uint8_t kCtrlYKey = 25;
+inline constexpr uint8_t kCtrlZKey = 26;
 
 // Scan codes that follow the 0 of an extended key.
 inline constexpr uint8_t kShiftTabScan = 15;

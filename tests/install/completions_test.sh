@@ -36,16 +36,20 @@ while IFS='|' read -r line expected; do
 done <<'EOF_CASES'
 # line|offers
 maskedit |a.ppf b.ppf masks
-maskedit --r|--record
+maskedit --r|--record --recover
 maskedit --h|--help
 maskedit --v|--version
 maskedit --record |a.ppf b.ppf masks notes.txt
-maskedit a.ppf --r|--record
+maskedit a.ppf --r|--record --recover
 maskedit-replay --h|--help
 maskedit-replay --v|--version
 maskedit-replay |a.ppf b.ppf masks notes.txt
 maskedit-replay notes.txt |a.ppf b.ppf masks
 maskedit-replay notes.txt a.ppf |
+maskedit-replay --rec|--recover --recovery-dir
+maskedit-replay --recovery-dir |masks
+maskedit-replay --recovery-dir masks |a.ppf b.ppf masks notes.txt
+maskedit-replay --recovery-dir masks notes.txt |a.ppf b.ppf masks
 ppftool e|export
 ppftool i|info
 ppftool --h|--help

@@ -38,6 +38,7 @@ class SdlHost final : public Host {
   void Delay(uint32_t delay_ms) override;
   void Sound(uint16_t frequency_hz) override;
   void NoSound() override;
+  uint64_t ElapsedMs() const override;
   bool CloseRequested() const override { return close_requested_; }
   // From now on every input taken from the window is also written to the recorder, which must
   // outlive the host.
