@@ -105,7 +105,9 @@ start_editor "$binary" "$out/work_kept_killed"
 number_block
 changed=$SECONDS
 retry 15 copies_are 5 || fail "no copy 15 s after a change"
-((SECONDS - changed <= 11)) || fail "the copy came $((SECONDS - changed)) s after the change"
+# Ten seconds, and up to two more for the whole-second clock and a loaded machine; the replay
+# pins the exact time.
+((SECONDS - changed <= 12)) || fail "the copy came $((SECONDS - changed)) s after the change"
 kill -KILL "$EDITOR_PID"
 wait "$EDITOR_PID" 2>/dev/null
 newest=$(ls -t "$copies"/*.rec | head -n 1)
