@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "cli/recovery_directory.hpp"
 #include "commands/program_title.hpp"
 #include "control/editor.hpp"
 #include "platform/devices.hpp"
@@ -18,6 +20,16 @@
 #include "platform/sdl/sdl_host.hpp"
 
 namespace {
+
+// The editor while it runs, for KeepWorkAtExit; the one state of the program outside it, since
+// the library that ends the process calls nobody back.
+maskedit::Editor* running_editor = nullptr;
+
+// A lost display connection ends the process in the window library with exit(): the work is kept
+// on the way out.
+void KeepWorkAtExit() {
+  if (running_editor != nullptr) running_editor->KeepUnsavedWork();
+}
 
 // A mask that cannot be read is not named: the editor then shows that it cannot open it.
 std::optional<maskedit::RecordedMask> RecordedStartUpMask(const std::string& mask_file) {
@@ -62,6 +74,14 @@ int main(int argc, char** argv) {
                                               "maskedit", std::cerr));
   }
   maskedit::Machine machine(host, devices, std::cout);
-  maskedit::Editor editor(machine, line.mask_file);
-  return editor.Run();
+  maskedit::RecoveryOptions recovery;
+  recovery.dir = maskedit::RecoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  recovery.no_place_reason = "neither XDG_STATE_HOME nor HOME names a directory";
+  recovery.recover = line.recover;
+  maskedit::Editor editor(machine, line.mask_file, std::move(recovery));
+  running_editor = &editor;
+  std::atexit(KeepWorkAtExit);
+  const int exit_code = editor.Run();
+  running_editor = nullptr;
+  return exit_code;
 }

@@ -61,7 +61,12 @@ int main(int argc, char** argv) {
                                               "maskedit-replay", std::cerr));
   }
   maskedit::Machine machine(host, devices, std::cout);
-  maskedit::Editor editor(machine, mask.file);
+  maskedit::RecoveryOptions recovery;
+  recovery.dir = line.recovery_dir;
+  recovery.recover = line.recover;
+  recovery.program = "maskedit-replay";
+  recovery.recover_command = "maskedit-replay --recovery-dir " + line.recovery_dir + " --recover";
+  maskedit::Editor editor(machine, mask.file, std::move(recovery));
   host.SetDumper([&editor](std::ostream& out) { maskedit::WriteStateDump(editor.Context(), out); });
   return editor.Run();
 }

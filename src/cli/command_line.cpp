@@ -94,6 +94,8 @@ CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
       line.force = true;
     } else if (!options_done && TakeReferenceOption(args, at, line)) {
       if (line.action == CommandLine::Action::kUsageError) return line;
+    } else if (!options_done && arg == "--recover") {
+      line.recover = true;
     } else if (!options_done && IsOption(arg)) {
       return UsageError("unknown option " + std::string(arg));
     } else if (line.mask_file.empty() && !arg.empty()) {
@@ -103,6 +105,7 @@ CommandLine ParseEditorCommandLine(std::span<const std::string_view> args) {
     }
   }
   if (line.force && line.record_file.empty()) return UsageError("--force goes with --record");
+  if (line.recover && !line.mask_file.empty()) return UsageError("--recover opens no mask file");
   return Checked(std::move(line));
 }
 
@@ -116,6 +119,13 @@ CommandLine ParseReplayCommandLine(std::span<const std::string_view> args) {
       options_done = true;
     } else if (!options_done && TakeReferenceOption(args, at, line)) {
       if (line.action == CommandLine::Action::kUsageError) return line;
+    } else if (!options_done && arg == "--recovery-dir") {
+      if (at + 1 >= args.size() || args[at + 1].empty()) {
+        return UsageError("--recovery-dir needs a directory");
+      }
+      line.recovery_dir = args[++at];
+    } else if (!options_done && arg == "--recover") {
+      line.recover = true;
     } else if (!options_done && IsOption(arg)) {
       return UsageError("unknown option " + std::string(arg));
     } else if (line.script_file.empty()) {
@@ -127,17 +137,21 @@ CommandLine ParseReplayCommandLine(std::span<const std::string_view> args) {
     }
   }
   if (line.script_file.empty()) return UsageError("no script given");
+  if (line.recover && line.recovery_dir.empty())
+    return UsageError("--recover needs --recovery-dir");
+  if (line.recover && !line.mask_file.empty()) return UsageError("--recover opens no mask file");
   return Checked(std::move(line));
 }
 
 std::string EditorUsage() {
   return "usage: maskedit [--record FILE [--force]]\n"
-         "                [--reference PICTURE [--reference-dim PERCENT]] [MASK.ppf]\n"
+         "                [--reference PICTURE [--reference-dim PERCENT]] [--recover | MASK.ppf]\n"
          "       maskedit --help | --version\n"
          "\n"
          "Edits display masks in a window, in the current directory.\n"
          "\n"
          "  MASK.ppf                 open this mask at start-up, as the menu's Load does\n"
+         "  --recover                open the newest recovery copy of unsaved work instead\n"
          "  --record FILE            also write everything done in the window to FILE, as a\n"
          "                           script that maskedit-replay plays back to the same end;\n"
          "                           the script names MASK.ppf and its checksum, so keep the\n"
@@ -150,13 +164,22 @@ std::string EditorUsage() {
          "  --help                   show this text\n"
          "  --version                show the version\n"
          "\n"
+         "Keys while the menu is closed: Ctrl+Z undoes the last change, Ctrl+Y redoes it,\n"
+         "F2 or Ctrl+S saves, Ctrl+R shows the reference picture dimmed, full or not at\n"
+         "all; any other key ends the editor.\n"
+         "\n"
+         "When the editor ends with unsaved changes, and 10 seconds after a change while\n"
+         "it runs, it keeps a recovery copy in $XDG_STATE_HOME/maskedit\n"
+         "(~/.local/state/maskedit by default); the last 10 copies are kept.\n"
+         "\n"
          "Exit codes: 0 after the editor ended, 1 when no mouse or graphics was found,\n"
          "2 for a bad command line or a --record FILE that may not be written.\n";
 }
 
 std::string ReplayUsage() {
-  return "usage: maskedit-replay [--reference PICTURE [--reference-dim PERCENT]]\n"
-         "                       SCRIPT [MASK.ppf]\n"
+  return "usage: maskedit-replay [--recovery-dir DIR [--recover]]\n"
+         "                       [--reference PICTURE [--reference-dim PERCENT]] SCRIPT "
+         "[MASK.ppf]\n"
          "       maskedit-replay --help | --version\n"
          "\n"
          "Runs the editor without a window, in the current directory, driven by the mouse\n"
@@ -166,6 +189,10 @@ std::string ReplayUsage() {
          "in its place, and must be the recorded file (its checksum is compared).\n"
          "With --reference the script's view command shows PICTURE as maskedit\n"
          "--reference does.\n"
+         "\n"
+         "  --recovery-dir DIR  keep recovery copies of unsaved work in DIR, as maskedit\n"
+         "                      does in its state directory; none are kept without it\n"
+         "  --recover           open the newest copy in DIR at start-up\n"
          "\n"
          "Exit codes: the editor's own (0 after shut-down, 1 when a driver is missing),\n"
          "2 for a bad command line, a script that cannot be read or has a bad line, or a\n"

@@ -27,14 +27,20 @@ struct CommandLine {
   // darker it is shown dimmed (nothing for the default).
   std::string reference_file;
   std::optional<int> reference_dim_percent;
+  // --recover: start from the newest recovery copy.
+  bool recover = false;
+  // maskedit-replay --recovery-dir DIR: where the replay keeps recovery copies; it keeps none
+  // without it.
+  std::string recovery_dir;
   // For kUsageError: what is wrong, in one line.
   std::string error;
 };
 
 // maskedit [--record FILE [--force]] [--reference PICTURE [--reference-dim PERCENT]]
-// [MASK.ppf]; without arguments the editor simply runs.
+// [--recover | MASK.ppf]; without arguments the editor simply runs.
 CommandLine ParseEditorCommandLine(std::span<const std::string_view> args);
-// maskedit-replay [--reference PICTURE [--reference-dim PERCENT]] SCRIPT [MASK.ppf].
+// maskedit-replay [--recovery-dir DIR [--recover]] [--reference PICTURE [--reference-dim PERCENT]]
+// SCRIPT [MASK.ppf].
 CommandLine ParseReplayCommandLine(std::span<const std::string_view> args);
 
 std::string EditorUsage();

@@ -1,12 +1,18 @@
 #include "commands/file_commands.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "commands/mask_files.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
 #include "editor/left_click.hpp"
 #include "editor/menu_origin.hpp"
 #include "editor/take_over.hpp"
+#include "editor/work_changes.hpp"
 #include "filedialog/file_dialog.hpp"
+#include "files/destination_name.hpp"
+#include "files/names_file.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/input_text_box.hpp"
 #include "ui/message_box.hpp"
@@ -24,9 +30,42 @@ constexpr int kLargeExportCells = 500;
 constexpr uint16_t kFileNameBoxWidth = 20;
 constexpr size_t kFileNameCapacity = kFileNameBoxWidth - 1;
 
+// Saves to the remembered names; a PPF file also gets the names file beside it. Nothing is left
+// unsaved once every file is written.
+void SaveWork(EditorContext& ctx, FileStructure structure) {
+  if (!SaveMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, ctx.DestFileName, ctx.DestMaskName,
+                structure)) {
+    return;
+  }
+  if (structure == StructurePpf &&
+      !WriteNamesFile(DestinationName(ctx.DestFileName, "DField", ".ppf"), *ctx.ObjectNames)) {
+    MessageBox(ctx.ui, 250, 200, "Can`t Write File !!!");
+    return;
+  }
+  MarkWorkSaved(ctx);
+}
+
 void SaveCurrentMask(EditorContext& ctx, FileStructure structure) {
-  SaveMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, ctx.DestFileName, ctx.DestMaskName, structure);
+  SaveWork(ctx, structure);
   ctx.DestStructure = structure;
+}
+
+// The mask file and, when one is beside it, its names; true when the mask was loaded.
+bool ReadMaskAndNames(EditorContext& ctx, const std::string& file_name) {
+  if (!LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name)) return false;
+  if (const std::optional<ObjectNameTable> names = ReadNamesFile(file_name)) {
+    std::copy(names->begin(), names->begin() + 255, ctx.ObjectNames->begin());
+  }
+  return true;
+}
+
+// What Load does with the file opened in its dialog: one change, and nothing unsaved after a
+// file that loaded.
+void LoadMaskFile(EditorContext& ctx, const std::string& file_name) {
+  BeginChange(ctx);
+  const bool loaded = ReadMaskAndNames(ctx, file_name);
+  EndChange(ctx);
+  if (loaded) MarkWorkSaved(ctx);
 }
 
 // The Save as dialogs, from the question on. The boxes offer the same literals every time, not
@@ -65,8 +104,7 @@ void SaveToDestination(EditorContext& ctx) {
   if (ctx.DestFileName.empty() || ctx.DestStructure == StructureNone) {
     AskAndSave(ctx);
   } else {
-    SaveMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, ctx.DestFileName, ctx.DestMaskName,
-             ctx.DestStructure);
+    SaveWork(ctx, ctx.DestStructure);
   }
 }
 
@@ -83,9 +121,7 @@ CommandEnd SaveCommand(EditorContext& ctx) {
 CommandEnd LoadCommand(EditorContext& ctx) {
   if (!ReadLeftClick(ctx)) return CommandEnd::kEndPass;
   const FileDialogActions actions{
-      [&ctx](const std::string& file_name) {
-        LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name);
-      },
+      [&ctx](const std::string& file_name) { LoadMaskFile(ctx, file_name); },
       [&ctx] { DrawGrid(ctx, 1); },
   };
   FileDialog(ctx.ui, 200, 250, "Choose File To Open", ctx.QuestionResult, actions);
@@ -99,7 +135,7 @@ CommandEnd LoadCommand(EditorContext& ctx) {
 void LoadAtStartUp(EditorContext& ctx, const std::string& file_name) {
   // A file refused at start-up leaves the start-up mask as it was, whatever Load would reset.
   const MaskGeometry start_up = ctx.Geometry;
-  if (!LoadMask(ctx.ui, ctx.MaskGrid, ctx.Geometry, file_name)) ctx.Geometry = start_up;
+  if (!ReadMaskAndNames(ctx, file_name)) ctx.Geometry = start_up;
   ctx.mouse.HideMouse();
   DrawGrid(ctx, 1);
   ctx.mouse.ShowMouse();

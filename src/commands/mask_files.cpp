@@ -7,11 +7,11 @@
 
 namespace maskedit {
 
-void SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
+bool SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
               const std::string& file_name, const std::string& mask_name, FileStructure structure) {
-  if (!WriteMaskFiles(grid, geometry, file_name, mask_name, structure)) {
-    MessageBox(ui, 250, 200, "Can`t Write File !!!");
-  }
+  if (WriteMaskFiles(grid, geometry, file_name, mask_name, structure)) return true;
+  MessageBox(ui, 250, 200, "Can`t Write File !!!");
+  return false;
 }
 
 bool LoadMask(Toolkit& ui, CellGrid& grid, MaskGeometry& geometry, const std::string& file_name) {

@@ -9,8 +9,9 @@
 namespace maskedit {
 
 // Writes the mask's files as WriteMaskFiles does; a file that cannot be written is reported with
-// "Can`t Write File !!!" and leaves any old file of that name as it was.
-void SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
+// "Can`t Write File !!!" and leaves any old file of that name as it was. True when every file
+// was written.
+bool SaveMask(Toolkit& ui, const CellGrid& grid, const MaskGeometry& geometry,
               const std::string& file_name, const std::string& mask_name, FileStructure structure);
 
 // Reads the PPF file of that name into geometry and grid, or reports in a message box why not.

@@ -7,6 +7,7 @@
 #include "editor/grid_view.hpp"
 #include "editor/left_click.hpp"
 #include "editor/menu_origin.hpp"
+#include "editor/work_changes.hpp"
 #include "model/new_mask_checks.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/input_number_box.hpp"
@@ -44,6 +45,8 @@ CommandEnd EditNewMask(EditorContext& ctx) {
     }
   }
 
+  // A refused entry is a change too: it empties the names.
+  BeginChange(ctx);
   if (const auto refusal = RefusalOf(entered)) {
     MessageBox(ctx.ui, 200, 250, std::string(*refusal));
   } else {
@@ -56,6 +59,7 @@ CommandEnd EditNewMask(EditorContext& ctx) {
   }
   // Also after a refused entry: the names go and the next save asks for its destination again.
   for (size_t entry = 0; entry < 255; ++entry) (*ctx.ObjectNames)[entry].clear();
+  EndChange(ctx);
   DrawGrid(ctx, 1);
   ctx.PartSelected = false;
   ctx.DestStructure = StructureNone;

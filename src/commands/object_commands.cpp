@@ -6,6 +6,7 @@
 #include "editor/left_click.hpp"
 #include "editor/menu_origin.hpp"
 #include "editor/true_view.hpp"
+#include "editor/work_changes.hpp"
 #include "platform/key_codes.hpp"
 #include "ui/input_number_box.hpp"
 #include "ui/input_text_box.hpp"
@@ -40,8 +41,11 @@ CommandEnd NameObjects(EditorContext& ctx) {
       ctx.ui.LastKey = 0;
       InputTextBox(ctx.ui, 200, 50, 30, "Assign New Label", names[ctx.ListIndex], new_label,
                    kObjectNameCapacity);
+      // Each label is a change of its own, so that an undo takes back the last one typed.
       if (ctx.ui.LastKey == kEnterKey) {
+        BeginChange(ctx);
         names[ctx.ListIndex] = new_label.empty() ? std::string(EmptyLabel) : new_label;
+        EndChange(ctx);
       }
       ctx.ui.LastKey = 0;
     }
@@ -70,11 +74,13 @@ CommandEnd NumberSelectedBlock(EditorContext& ctx) {
     const bool confirmed = ctx.ui.LastKey == kEnterKey;
     ctx.ui.LastKey = 0;
     if (confirmed) {
+      BeginChange(ctx);
       ctx.NextObjectNumber = number;
       FillBlock(ctx, static_cast<uint8_t>(ctx.NextObjectNumber & 0xFF));
       // The sum is compared before it is stored, so 65535 + 1 also starts again at 1.
       const int sum = ctx.NextObjectNumber + 1;
       ctx.NextObjectNumber = static_cast<uint16_t>(sum > 255 ? 1 : sum);
+      EndChange(ctx);
     }
   }
   DrawGrid(ctx, 1);

@@ -4,11 +4,14 @@
 
 #include "commands/program_title.hpp"
 #include "editor/editor_context.hpp"
+#include "editor/recovery_copy.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
 
 void ShutDown(EditorContext& ctx) {
+  // Before anything is released, and on standard error, so the console keeps its title lines.
+  KeepRecoveryCopyAtExit(ctx);
   // The waits go to the host itself, not through the console's: a close request, whether it led
   // here or comes now, must not start the shut-down a second time.
   Host& host = ctx.machine.host;

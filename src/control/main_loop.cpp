@@ -4,6 +4,7 @@
 
 #include "commands/file_commands.hpp"
 #include "commands/shut_down.hpp"
+#include "commands/undo_redo.hpp"
 #include "control/menu_panel.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
@@ -25,12 +26,18 @@ bool SaveShortcutWaiting(const KeyQueue& keys) {
 }
 
 // The shortcuts save as the menu's Save item does, and the screen is redrawn as after that item;
-// Ctrl+R asks the host for the reference picture's next look, which the screen does not hold;
-// any other key ends the editor. True when a save ran. A close request needs no test here: the
-// poll that finds it leaves for the shut-down from wherever the program is.
+// Ctrl+Z and Ctrl+Y undo and redo; Ctrl+R asks the host for the reference picture's next look,
+// which the screen does not hold; any other key ends the editor. True when the grid was redrawn.
+// A close request needs no test here: the poll that finds it leaves for the shut-down from
+// wherever the program is.
 bool KeyTest(EditorContext& ctx) {
   if (!ctx.console.KeyPressed()) return false;
-  if (ctx.console.WaitingKeys().Peek(0) == kCtrlRKey) {
+  const uint8_t first = ctx.console.WaitingKeys().Peek(0);
+  if (first == kCtrlZKey || first == kCtrlYKey) {
+    ctx.console.ReadKey();
+    return first == kCtrlZKey ? UndoChange(ctx) : RedoChange(ctx);
+  }
+  if (first == kCtrlRKey) {
     ctx.console.ReadKey();
     ctx.machine.host.CycleReference();
     return false;
@@ -66,7 +73,8 @@ PassEnd RunPass(EditorContext& ctx) {
     TakeOver(ctx);
     if (end == CommandEnd::kRestartMainLoop) return PassEnd::kRestart;
   }
-  // A save redraws the grid, which takes the rubber band of a block or a press with it.
+  // A save or an undo redraws the grid, which takes the rubber band of a block or a press with
+  // it.
   if (KeyTest(ctx)) return PassEnd::kRestart;
   return PassEnd::kNextPass;
 }

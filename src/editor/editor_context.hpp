@@ -5,8 +5,10 @@
 #include <string>
 
 #include "editor/editing_mode.hpp"
+#include "editor/recovery_copy.hpp"
 #include "files/file_structure.hpp"
 #include "model/mask_model.hpp"
+#include "model/undo_history.hpp"
 #include "platform/machine.hpp"
 #include "ui/dialog_result.hpp"
 #include "ui/toolkit.hpp"
@@ -65,6 +67,11 @@ struct EditorContext {
   FileStructure DestStructure = StructureNone;
   std::string DestFileName;
   std::string DestMaskName;
+
+  // The changes to undo and redo, and the state of the work at the last save or load.
+  UndoHistory History;
+  uint64_t SavedStateId = 0;
+  RecoveryState Recovery;
 };
 
 }  // namespace maskedit

@@ -8,6 +8,7 @@
 #include "editor/cell_interior.hpp"
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
+#include "editor/work_changes.hpp"
 #include "platform/palette.hpp"
 #include "ui/message_box.hpp"
 #include "ui/question_box.hpp"
@@ -36,7 +37,9 @@ void EraseBlock(EditorContext& ctx) {
               ctx.QuestionResult);
   switch (ctx.QuestionResult) {
     case ResultFirst:
+      BeginChange(ctx);
       FillBlock(ctx, 0);
+      EndChange(ctx);
       DrawGrid(ctx, 1);
       ctx.console.Delay(50);
       ctx.MouseButtons = 0;
@@ -149,6 +152,8 @@ void PlaceBlock(EditorContext& ctx, const FloatingBlock& block) {
   }
   const auto top = static_cast<uint16_t>(block.row - block.span_y);
   const auto left = static_cast<uint16_t>(block.column - block.span_x);
+  // Cancel alters nothing and so leaves no step.
+  BeginChange(ctx);
   if (ctx.QuestionResult == ResultSecond) {
     // Moving: the source becomes empty wherever the destination does not cover it.
     for (uint16_t i = 0; i < rows; ++i) {
@@ -169,6 +174,7 @@ void PlaceBlock(EditorContext& ctx, const FloatingBlock& block) {
       }
     }
   }
+  EndChange(ctx);
   ctx.MouseButtons = kMiddleButton;
   ctx.console.Delay(50);
   DrawGrid(ctx, 1);

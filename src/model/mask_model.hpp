@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace maskedit {
@@ -21,6 +22,9 @@ class CellGrid {
   uint8_t& At(uint16_t row, uint16_t column) { return cells_[Index(row, column)]; }
   uint8_t At(uint16_t row, uint16_t column) const { return cells_[Index(row, column)]; }
   void Clear() { cells_.fill(0); }
+  // All cells as one array, row after row, for copying and comparing them whole.
+  std::span<uint8_t> Cells() { return cells_; }
+  std::span<const uint8_t> Cells() const { return cells_; }
 
  private:
   static size_t Index(uint16_t row, uint16_t column) {

@@ -28,6 +28,9 @@ class Host {
   // Starts a tone of the given frequency, or stops it.
   virtual void Sound(uint16_t frequency_hz) = 0;
   virtual void NoSound() = 0;
+  // Milliseconds since the host started, on the clock its polls and delays move: the replay's
+  // virtual one, the window's real one. What the program times beyond its delays reads this.
+  virtual uint64_t ElapsedMs() const = 0;
   // Whether the user has asked to close the window (its close button, a terminating signal, the
   // window destroyed by another program). The layer that polls reads it after every poll and
   // leaves for the shut-down, as on a quit event; the host never ends the program itself.

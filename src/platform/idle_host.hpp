@@ -17,6 +17,7 @@ class IdleHost : public Host {
   void Delay(uint32_t /*delay_ms*/) override {}
   void Sound(uint16_t /*frequency_hz*/) override {}
   void NoSound() override {}
+  uint64_t ElapsedMs() const override { return 0; }
   bool CloseRequested() const override { return false; }
   void CycleReference() override {}
 };

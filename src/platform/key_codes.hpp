@@ -13,6 +13,8 @@ inline constexpr uint8_t kSpaceKey = 32;
 inline constexpr uint8_t kCtrlSKey = 19;
 // Ctrl+R: the next look of the reference picture.
 inline constexpr uint8_t kCtrlRKey = 18;
+inline constexpr uint8_t kCtrlYKey = 25;
+inline constexpr uint8_t kCtrlZKey = 26;
 
 // Scan codes that follow the 0 of an extended key.
 inline constexpr uint8_t kShiftTabScan = 15;

@@ -22,4 +22,17 @@ std::string JsonString(std::string_view text) {
   return json + "\"";
 }
 
+std::string NamesJson(const ObjectNameTable& names) {
+  std::string json = "[";
+  const char* separator = "";
+  for (size_t entry = 0; entry < 255; ++entry) {
+    if (names[entry].empty()) continue;
+    json += separator;
+    separator = ",";
+    json +=
+        "{\"number\":" + std::to_string(entry + 1) + ",\"name\":" + JsonString(names[entry]) + "}";
+  }
+  return json + "]";
+}
+
 }  // namespace maskedit::tool

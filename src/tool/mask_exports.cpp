@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "tool/json_text.hpp"
+
 namespace maskedit::tool {
 namespace {
 
@@ -54,13 +56,16 @@ std::string CsvExport(const CellGrid& grid, const MaskGeometry& geometry) {
   return text;
 }
 
-std::string JsonExport(const CellGrid& grid, const MaskGeometry& geometry) {
+std::string JsonExport(const CellGrid& grid, const MaskGeometry& geometry,
+                       const std::optional<ObjectNameTable>& names) {
   std::string text = "{\"size_x\":" + std::to_string(geometry.MaskSizeX) +
                      ",\"size_y\":" + std::to_string(geometry.MaskSizeY) +
                      ",\"raster_x\":" + std::to_string(geometry.RasterX) +
                      ",\"raster_y\":" + std::to_string(geometry.RasterY) +
                      ",\"columns\":" + std::to_string(ColumnCount(geometry)) +
-                     ",\"rows\":" + std::to_string(RowCount(geometry)) + ",\"cells\":[\n";
+                     ",\"rows\":" + std::to_string(RowCount(geometry));
+  if (names) text += ",\"names\":" + NamesJson(*names);
+  text += ",\"cells\":[\n";
   const uint16_t rows = RowCount(geometry);
   for (uint16_t row = 0; row < rows; ++row) {
     text += "[";

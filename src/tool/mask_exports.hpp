@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/mask_model.hpp"
@@ -15,7 +16,9 @@ std::string CHeaderExport(const CellGrid& grid, const MaskGeometry& geometry,
                           const std::string& name);
 // One row of cells a line, the values separated by commas.
 std::string CsvExport(const CellGrid& grid, const MaskGeometry& geometry);
-// One JSON object: the geometry and "cells", an array of rows.
-std::string JsonExport(const CellGrid& grid, const MaskGeometry& geometry);
+// One JSON object: the geometry, "names" when a names file gave them, and "cells", an array of
+// rows.
+std::string JsonExport(const CellGrid& grid, const MaskGeometry& geometry,
+                       const std::optional<ObjectNameTable>& names);
 
 }  // namespace maskedit::tool

@@ -69,6 +69,13 @@ std::string InfoText(const std::string& file_name, const ToolMask& mask) {
             Pair(e.first_row, e.last_row, "..") + "\n";
   }
   if (!any) text += "  no objects\n";
+  if (mask.names) {
+    for (size_t entry = 0; entry < 255; ++entry) {
+      const std::string& name = (*mask.names)[entry];
+      if (!name.empty())
+        text += "  name " + std::to_string(entry + 1) + ": " + EscapedText(name) + "\n";
+    }
+  }
   return text;
 }
 
@@ -94,7 +101,9 @@ std::string InfoJson(const std::string& file_name, const ToolMask& mask) {
             ",\"first_row\":" + std::to_string(e.first_row) +
             ",\"last_row\":" + std::to_string(e.last_row) + "}";
   }
-  return json + "]}\n";
+  json += "]";
+  if (mask.names) json += ",\"names\":" + NamesJson(*mask.names);
+  return json + "}\n";
 }
 
 }  // namespace maskedit::tool

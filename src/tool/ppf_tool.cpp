@@ -131,7 +131,7 @@ std::string ExportText(const ToolRequest& request, const ToolMask& mask) {
       return std::string(png.begin(), png.end());
     }
   }
-  return JsonExport(*mask.grid, mask.geometry);
+  return JsonExport(*mask.grid, mask.geometry, mask.names);
 }
 
 // export and render: one output for each mask file, a file or standard output.

@@ -1,5 +1,6 @@
 #include "tool/tool_mask.hpp"
 
+#include "files/names_file.hpp"
 #include "files/ppf_file.hpp"
 #include "tool/tool_input.hpp"
 #include "tool/tool_request.hpp"
@@ -42,6 +43,8 @@ std::unique_ptr<ToolMask> LoadToolMask(const std::string& file_name, std::string
   mask->geometry = *mask->load.geometry;
   mask->grid = std::make_unique<CellGrid>();
   CopyPpfCells(mask->load.image, mask->geometry, *mask->grid);
+  // Standard input has nothing beside it.
+  if (file_name != "-") mask->names = ReadNamesFile(file_name);
   return mask;
 }
 

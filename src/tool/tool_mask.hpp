@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "files/ppf_load.hpp"
@@ -25,6 +26,8 @@ struct ToolMask {
   PpfLoad load;
   MaskGeometry geometry;
   std::unique_ptr<CellGrid> grid;
+  // The names of the names file beside the mask file, when one is there.
+  std::optional<ObjectNameTable> names;
 };
 
 // Reads the file with the editor's rules. On a refusal returns nothing and sets `refusal`.

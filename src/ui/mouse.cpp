@@ -36,6 +36,7 @@ void Mouse::ShowMouse() {
 void Mouse::ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y) {
   host_.Poll();
   LeaveOnCloseRequest(host_);
+  if (reading_hook_) reading_hook_();
   buttons = driver_.buttons;
   x = driver_.x;
   y = driver_.y;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/host.hpp"
 #include "platform/mouse_driver.hpp"
@@ -33,6 +34,10 @@ class Mouse {
   void ShowMouse();
   // Leaves through CloseRequest once the user asks to close the window.
   void ReadMouse(uint16_t& buttons, uint16_t& x, uint16_t& y);
+  // Runs at every reading, in the main loop and in every window alike: for what must go on
+  // while a window waits for the user (the refresh of the recovery copy). It must not draw or
+  // read input.
+  void SetReadingHook(std::function<void()> hook) { reading_hook_ = std::move(hook); }
   // When the latest reading was taken, on the host's clock: what paces a held button.
   uint64_t ReadingTimeUs() const { return driver_.LastUpdateUs(); }
   // Confines the pointer to x1..x2 by y1..y2, both ends included: the range the grid keeps.
@@ -63,6 +68,7 @@ class Mouse {
   Host& host_;
   // The range last set with SetMouseRange; the driver's own defaults until then.
   Range range_;
+  std::function<void()> reading_hook_;
 };
 
 }  // namespace maskedit

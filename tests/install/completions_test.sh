@@ -36,13 +36,13 @@ while IFS='|' read -r line expected; do
 done <<'EOF_CASES'
 # line|offers
 maskedit |a.ppf b.ppf masks
-maskedit --r|--record --reference --reference-dim
+maskedit --r|--record --recover --reference --reference-dim
 maskedit --reference |a.ppf b.ppf masks notes.txt
 maskedit --reference-dim |
 maskedit --h|--help
 maskedit --v|--version
 maskedit --record |a.ppf b.ppf masks notes.txt
-maskedit a.ppf --r|--record --reference --reference-dim
+maskedit a.ppf --r|--record --recover --reference --reference-dim
 maskedit-replay --h|--help
 maskedit-replay --v|--version
 maskedit-replay |a.ppf b.ppf masks notes.txt
@@ -50,6 +50,10 @@ maskedit-replay notes.txt |a.ppf b.ppf masks
 maskedit-replay notes.txt a.ppf |
 maskedit-replay --reference notes.txt |a.ppf b.ppf masks notes.txt
 maskedit-replay --reference-dim 30 notes.txt |a.ppf b.ppf masks
+maskedit-replay --rec|--recover --recovery-dir
+maskedit-replay --recovery-dir |masks
+maskedit-replay --recovery-dir masks |a.ppf b.ppf masks notes.txt
+maskedit-replay --recovery-dir masks notes.txt |a.ppf b.ppf masks
 ppftool e|export
 ppftool i|info
 ppftool --h|--help

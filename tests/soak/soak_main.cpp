@@ -3,6 +3,8 @@
 //   maskedit_soak --dir DIR [--first-seed N] [--seeds N] [--script-ms MS] [--total-ms MS]
 // runs seeds from N on, each a script of MS virtual milliseconds, until --seeds scripts ran or
 // their virtual time reached --total-ms. Exit code 1 when any run failed, 2 on a bad command line.
+//   maskedit_soak --write-scripts DIR --seeds N [--first-seed N] [--script-ms MS]
+// only writes the scripts those seeds give, as DIR/seed-N.txt, for other programs to replay.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +27,7 @@ constexpr int kMaxReductionTrials = 400;
 
 struct Options {
   std::filesystem::path dir;
+  std::filesystem::path scripts_dir;
   uint64_t first_seed = 1;
   uint64_t seeds = UINT64_MAX;
   uint64_t script_ms = 30'000;
@@ -41,6 +44,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     if (name == "--dir") {
       // The replay runs in a directory of its own, so every path it is given is absolute.
       options.dir = std::filesystem::absolute(value);
+    } else if (name == "--write-scripts") {
+      options.scripts_dir = value;
     } else if (name == "--first-seed" && numeric) {
       options.first_seed = number;
     } else if (name == "--seeds" && numeric) {
@@ -53,8 +58,33 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       return false;
     }
   }
-  return argc % 2 == 1 && !options.dir.empty() &&
-         (options.seeds != UINT64_MAX || options.total_ms != UINT64_MAX);
+  if (argc % 2 == 0) return false;
+  if (!options.scripts_dir.empty()) {
+    return options.dir.empty() && options.seeds != UINT64_MAX && options.total_ms == UINT64_MAX;
+  }
+  return !options.dir.empty() && (options.seeds != UINT64_MAX || options.total_ms != UINT64_MAX);
+}
+
+std::string ScriptText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+// Writes each seed's script as seed-N.txt; false when a file could not be written.
+bool WriteScripts(const Options& options) {
+  std::filesystem::create_directories(options.scripts_dir);
+  for (uint64_t seed = options.first_seed; seed - options.first_seed < options.seeds; ++seed) {
+    const std::filesystem::path path =
+        options.scripts_dir / ("seed-" + std::to_string(seed) + ".txt");
+    std::ofstream file(path, std::ios::binary);
+    file << ScriptText(maskedit::test::RandomSession(seed, options.script_ms));
+    if (!file.flush()) {
+      std::cerr << "maskedit_soak: cannot write " << path.string() << '\n';
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -63,9 +93,12 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::cerr << "usage: maskedit_soak --dir DIR [--first-seed N] [--seeds N] [--script-ms MS]"
-                 " [--total-ms MS]\n";
+                 " [--total-ms MS]\n"
+                 "       maskedit_soak --write-scripts DIR --seeds N [--first-seed N]"
+                 " [--script-ms MS]\n";
     return 2;
   }
+  if (!options.scripts_dir.empty()) return WriteScripts(options) ? 0 : 1;
   const auto started = std::chrono::steady_clock::now();
   uint64_t runs = 0;
   uint64_t virtual_ms = 0;
@@ -86,8 +119,7 @@ int main(int argc, char** argv) {
         },
         kMaxReductionTrials);
     const std::filesystem::path kept = options.dir / ("seed-" + std::to_string(seed) + ".txt");
-    std::string text;
-    for (const std::string& line : reduced) text += line + '\n';
+    const std::string text = ScriptText(reduced);
     std::ofstream(kept) << text;
     std::cout << "reduced script (" << reduced.size() << " of " << lines.size()
               << " lines, kept as " << kept.string() << "):\n"

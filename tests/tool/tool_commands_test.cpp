@@ -87,7 +87,43 @@ std::string CrLf(const std::string& text) {
   return crlf;
 }
 
+// The names file the editor writes beside good.ppf, with a name for an object the mask lacks.
+const std::string kGoodNames = "maskedit object names 1\n1 Door\n9 \\xff\n";
+
 const std::vector<CommandCase> kCommandCases{
+    {"InfoWithTheNamesFile",
+     {"info", "good.ppf"},
+     0,
+     kGoodInfo + "  name 1: Door\n  name 9: \\xff\n",
+     "",
+     {{"good.nam", kGoodNames}}},
+    {"InfoJsonWithTheNamesFile",
+     {"info", "--json", "one.ppf"},
+     0,
+     "{\"file\":\"one.ppf\",\"file_bytes\":15,\"size_x\":10,\"size_y\":10,\"raster_x\":10,"
+     "\"raster_y\":10,\"columns\":1,\"rows\":1,\"objects\":[{\"number\":9,\"cells\":1,"
+     "\"first_column\":0,\"last_column\":0,\"first_row\":0,\"last_row\":0}],\"names\":["
+     "{\"number\":9,\"name\":\"Nine \\\"q\\\"\"},{\"number\":200,\"name\":\"\\u00ff\"}]}\n",
+     "",
+     {{"one.ppf", kOnePpf}, {"one.nam", "maskedit object names 1\n9 Nine \"q\"\n200 \\xff\n"}}},
+    {"ExportJsonWithTheNamesFile",
+     {"export", "--to", "json", "one.ppf", "-o", "out"},
+     0,
+     "",
+     "",
+     {{"one.ppf", kOnePpf}, {"one.nam", "maskedit object names 1\n9 Nine\n"}, {"out/keep", ""}},
+     {{"out/one.json", ExpectedFile::Is::kExactly,
+       "{\"size_x\":10,\"size_y\":10,\"raster_x\":10,\"raster_y\":10,\"columns\":1,\"rows\":1,"
+       "\"names\":[{\"number\":9,\"name\":\"Nine\"}],\"cells\":[\n[9]\n]}\n"}}},
+    {"ExportJsonWithoutANamesFile",
+     {"export", "--to", "json", "one.ppf", "-o", "out"},
+     0,
+     "",
+     "",
+     {{"one.ppf", kOnePpf}, {"out/keep", ""}},
+     {{"out/one.json", ExpectedFile::Is::kExactly,
+       "{\"size_x\":10,\"size_y\":10,\"raster_x\":10,\"raster_y\":10,\"columns\":1,\"rows\":1,"
+       "\"cells\":[\n[9]\n]}\n"}}},
     {"InfoGoodAndShort",
      {"info", "good.ppf", "short.ppf"},
      0,

@@ -108,5 +108,38 @@ TEST(CommandLineAnswerTest, HelpAndVersionGoToStandardOutputErrorsToStandardErro
   EXPECT_EQ(err.str(), "prog: bad\nUSAGE\n");
 }
 
+TEST(RecoveryCommandLineTest, RecoverOpensTheNewestCopyInsteadOfAMaskFile) {
+  const std::vector<std::string_view> recover{"--recover"};
+  EXPECT_TRUE(ParseEditorCommandLine(recover).recover);
+  EXPECT_EQ(ParseEditorCommandLine(recover).action, Action::kRun);
+  const std::vector<std::string_view> plain{"m.ppf"};
+  EXPECT_FALSE(ParseEditorCommandLine(plain).recover);
+  const std::vector<std::string_view> both{"--recover", "m.ppf"};
+  EXPECT_EQ(ParseEditorCommandLine(both).action, Action::kUsageError);
+}
+
+TEST(RecoveryCommandLineTest, TheReplayKeepsCopiesOnlyInTheDirectoryItIsGiven) {
+  const std::vector<std::string_view> none{"s.txt"};
+  EXPECT_EQ(ParseReplayCommandLine(none).recovery_dir, "");
+  const std::vector<std::string_view> dir{"s.txt", "--recovery-dir", "state", "--recover"};
+  const CommandLine line = ParseReplayCommandLine(dir);
+  EXPECT_EQ(line.action, Action::kRun);
+  EXPECT_EQ(line.script_file, "s.txt");
+  EXPECT_EQ(line.recovery_dir, "state");
+  EXPECT_TRUE(line.recover);
+  const std::vector<std::string_view> no_dir{"s.txt", "--recover"};
+  EXPECT_EQ(ParseReplayCommandLine(no_dir).action, Action::kUsageError);
+  const std::vector<std::string_view> no_value{"s.txt", "--recovery-dir"};
+  EXPECT_EQ(ParseReplayCommandLine(no_value).action, Action::kUsageError);
+}
+
+TEST(RecoveryCommandLineTest, TheEditorsHelpTellsTheKeysAndWhereTheCopiesAre) {
+  const std::string usage = EditorUsage();
+  EXPECT_NE(usage.find("Ctrl+Z undoes the last change, Ctrl+Y redoes it"), std::string::npos);
+  EXPECT_NE(usage.find("$XDG_STATE_HOME/maskedit"), std::string::npos);
+  EXPECT_NE(usage.find("~/.local/state/maskedit"), std::string::npos);
+  EXPECT_NE(usage.find("the last 10 copies are kept"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace maskedit

@@ -37,6 +37,7 @@ class ScriptedHost : public Host {
   void Delay(uint32_t) override {}
   void Sound(uint16_t) override {}
   void NoSound() override {}
+  uint64_t ElapsedMs() const override { return 0; }
   bool CloseRequested() const override { return false; }
   void CycleReference() override {}
 

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ShiftTab", SDLK_TAB, KMOD_LSHIFT, {0, 15}},
         KeyCase{"CtrlA", SDLK_a, KMOD_LCTRL, {1}}, KeyCase{"CtrlS", SDLK_s, KMOD_RCTRL, {19}},
         KeyCase{"CtrlShiftZ", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, {26}},
+        // Undo and redo in the main loop.
+        KeyCase{"CtrlZ", SDLK_z, KMOD_LCTRL, {26}}, KeyCase{"CtrlY", SDLK_y, KMOD_RCTRL, {25}},
         KeyCase{"F1", SDLK_F1, KMOD_NONE, {0, 59}}, KeyCase{"F2", SDLK_F2, KMOD_NONE, {0, 60}},
         KeyCase{"F10", SDLK_F10, KMOD_NONE, {0, 68}}, KeyCase{"F11", SDLK_F11, KMOD_NONE, {0, 133}},
         KeyCase{"F12", SDLK_F12, KMOD_NONE, {0, 134}},

@@ -54,6 +54,7 @@ class ReplayHost : public Host {
   void Delay(uint32_t delay_ms) override { Advance(uint64_t{delay_ms} * 1000); }
   void Sound(uint16_t /*frequency_hz*/) override {}
   void NoSound() override {}
+  uint64_t ElapsedMs() const override { return now_us_ / 1000; }
   // Set by the script's close command, as a window's close button would. While the screen is
   // shown, the poll or the delay that applies it ends at the command's time.
   bool CloseRequested() const override { return close_requested_; }

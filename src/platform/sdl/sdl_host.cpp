@@ -208,6 +208,10 @@ void SdlHost::NoSound() {
   audio_.Stop();
 }
 
+uint64_t SdlHost::ElapsedMs() const {
+  return SDL_GetTicks64();
+}
+
 bool SdlHost::TakeEvents(uint32_t wait_ms) {
   SDL_Event event;
   bool any = false;

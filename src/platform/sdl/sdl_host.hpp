@@ -41,6 +41,7 @@ class SdlHost final : public Host {
   void Delay(uint32_t delay_ms) override;
   void Sound(uint16_t frequency_hz) override;
   void NoSound() override;
+  uint64_t ElapsedMs() const override;
   bool CloseRequested() const override { return close_requested_; }
   void CycleReference() override;
   // The picture shown under the screen's marked pixels; none shows without one.
