@@ -56,8 +56,8 @@ struct GridLayout {
 using ScreenRow = std::array<uint8_t, kScreenWidth>;
 
 // The same pixels as a line for every row and column boundary, but the vertical lines are drawn
-// all at once, row by row from one row of marks, and each horizontal line is put as a row: the
-// densest grid has 502 lines.
+// all at once, row by row from one row of marks, between the horizontal lines, and each
+// horizontal line is put as a row: the densest grid has 502 lines.
 void DrawGridLines(EditorContext& ctx) {
   const GridLayout grid(ctx.Geometry);
   const int right = std::min(grid.right, kScreenWidth - 1);
@@ -66,7 +66,7 @@ void DrawGridLines(EditorContext& ctx) {
   for (int i = 0; i <= grid.columns && grid.width * i <= right; ++i) {
     marks[static_cast<size_t>(grid.width * i)] = 0xFF;
   }
-  ctx.painter.VerticalLines(0, 0, grid.bottom, std::span(marks.data(), width));
+  ctx.painter.VerticalLines(0, 0, grid.bottom, std::span(marks.data(), width), grid.height);
   ScreenRow line{};
   std::fill_n(line.begin(), width, ctx.painter.Color());
   for (int i = 0; i <= grid.rows; ++i)

@@ -219,7 +219,7 @@ void Painter::PutRow(int x, int y, std::span<const uint8_t> pixels) {
   screen_.MarkDirty({span->first, static_cast<int>(ay), span->second, static_cast<int>(ay)});
 }
 
-void Painter::VerticalLines(int x, int y1, int y2, std::span<const uint8_t> marks) {
+void Painter::VerticalLines(int x, int y1, int y2, std::span<const uint8_t> marks, int row_period) {
   if (marks.empty() || y2 < y1) return;
   const auto rows = ClipRange(Absolute(y1, origin_y_), Absolute(y2, origin_y_), kLastY);
   const Coord ax = Absolute(x, origin_x_);
@@ -236,7 +236,13 @@ void Painter::VerticalLines(int x, int y1, int y2, std::span<const uint8_t> mark
   for (size_t i = 0; few && i < width; ++i) {
     if (mark[i] != 0) lines[line_count++] = i;
   }
+  const Coord first_y = Absolute(y1, origin_y_);
+  int top = kScreenHeight;
+  int bottom = -1;
   for (int y = rows->first; y <= rows->second; ++y) {
+    if (row_period > 0 && (y - first_y) % row_period == 0) continue;
+    top = std::min(top, y);
+    bottom = y;
     uint8_t* row = screen_.MutableRow(y) + columns->first;
     if (few) {
       for (size_t line = 0; line < line_count; ++line) {
@@ -249,7 +255,7 @@ void Painter::VerticalLines(int x, int y1, int y2, std::span<const uint8_t> mark
       screen_.ClearMarksWhere(y, columns->first, std::span(mark, width));
     }
   }
-  screen_.MarkDirty({columns->first, rows->first, columns->second, rows->second});
+  if (top <= bottom) screen_.MarkDirty({columns->first, top, columns->second, bottom});
 }
 
 void Painter::MarkRow(int x, int y, std::span<const uint8_t> marks) {

@@ -60,8 +60,9 @@ class Painter {
   // Copies a row of colour indices to the screen, its first pixel at (x, y).
   void PutRow(int x, int y, std::span<const uint8_t> pixels);
   // Draws a vertical line from y1 to y2 in the current colour at x + i for every i whose mark is
-  // 0xFF (a mark of 0 leaves that column as it is), row by row over the whole band at once.
-  void VerticalLines(int x, int y1, int y2, std::span<const uint8_t> marks);
+  // 0xFF (a mark of 0 leaves that column as it is), row by row over the whole band at once. With
+  // a row period p above 0, rows y1, y1 + p, y1 + 2p, ... are left alone: the caller fills them.
+  void VerticalLines(int x, int y1, int y2, std::span<const uint8_t> marks, int row_period = 0);
   // Marks where a reference picture may show, leaving the pixels as they are: a row of marks
   // with its first at (x, y), or x1..x2 by y1..y2 with one mark. Each view sets its layout first.
   void MarkRow(int x, int y, std::span<const uint8_t> marks);

@@ -389,6 +389,34 @@ TEST(PainterClipping, WildCoordinatesDrawOnlyTheirOnScreenPart) {
          p.VerticalLines(636, 479, 479, marks);
        },
        {{636, 479, 639, 479}}},
+      {"few vertical lines between rows left to the caller",
+       [](Painter& p) {
+         // Rows 12, 15 and 18 of the screen are left alone.
+         std::array<uint8_t, 30> marks{};
+         marks[0] = marks[29] = 0xFF;
+         p.SetViewPort(0, 10, 639, 479, 0);
+         p.VerticalLines(3, 2, 9, marks, 3);
+       },
+       {{3, 13, 3, 14},
+        {32, 13, 32, 14},
+        {3, 16, 3, 17},
+        {32, 16, 32, 17},
+        {3, 19, 3, 19},
+        {32, 19, 32, 19}}},
+      {"many vertical lines between rows left to the caller, cut at the top",
+       [](Painter& p) {
+         // Every other column; the band starts above the screen, so rows 1, 5, 9 are left alone.
+         std::array<uint8_t, 199> marks{};
+         for (size_t i = 0; i < marks.size(); i += 2) marks[i] = 0xFF;
+         p.VerticalLines(0, -3, 10, marks, 4);
+       },
+       [] {
+         std::vector<PixelRect> columns;
+         for (int x = 0; x < 199; x += 2) {
+           for (const int y : {0, 2, 3, 4, 6, 7, 8, 10}) columns.push_back({x, y, x, y});
+         }
+         return columns;
+       }()},
       {"vertical lines upside down",
        [](Painter& p) {
          std::array<uint8_t, 8> marks{};
