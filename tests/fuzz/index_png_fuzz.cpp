@@ -7,15 +7,10 @@
 #include <span>
 #include <string>
 
+#include "fuzz_require.hpp"
 #include "platform/png/index_png.hpp"
 
-namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;

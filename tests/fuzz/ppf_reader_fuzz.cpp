@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "files/ppf_file.hpp"
+#include "fuzz_require.hpp"
 #include "model/mask_model.hpp"
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
+namespace {
 
 uint16_t BigEndian(const std::vector<uint8_t>& image, size_t at) {
   return static_cast<uint16_t>(image[at] << 8 | image[at + 1]);

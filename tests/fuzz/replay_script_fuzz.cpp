@@ -8,17 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_require.hpp"
 #include "platform/script/replay_recorder.hpp"
 #include "platform/script/replay_script.hpp"
+
+using fuzz::Require;
 
 namespace {
 
 using maskedit::ReplayAction;
 using maskedit::ReplayCommand;
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // The input a script plays, one key code a command, as the key queue sees it; shots, views and
 // dumps are outputs, not input.

@@ -13,16 +13,15 @@
 
 #include "files/ppf_file.hpp"
 #include "files/source_export.hpp"
+#include "fuzz_require.hpp"
 #include "model/mask_model.hpp"
+
+using fuzz::Require;
 
 namespace {
 
 using maskedit::CellGrid;
 using maskedit::MaskGeometry;
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 class Bytes {
  public:
