@@ -58,6 +58,17 @@ const std::vector<SaveWay> kSaveWays{
 
 class SaveTest : public ::testing::TestWithParam<SaveWay> {};
 
+// The shot asked.png shows the question for the file structure over the grid.
+void ExpectAskedForTheStructure(const ReplayRun& run) {
+  const Screen asked = ReadShot(run.File("asked.png"));
+  ExpectScreensEqual(
+      asked,
+      ExpectedScreen(asked)
+          .QuestionBox(200, 250, "Select Dest. File Structure", "Text", "PPF", "Cancel")
+          .Shown(),
+      "asked");
+}
+
 // Save writes to the last Save as destination at once, without a dialog, and the editor goes on:
 // the file holds the block numbered before the save and not the one numbered after it.
 TEST_P(SaveTest, AfterSaveAsWritesAgainWithoutADialog) {
@@ -90,13 +101,7 @@ TEST_P(SaveTest, AfterEditNewMaskAsksAgain) {
                 GetParam().script + "shot asked.png\n" + ClickAt(kCancelButtonX, kQuestionButtonY) +
                 "dump state.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
-  const Screen asked = ReadShot(run.File("asked.png"));
-  ExpectScreensEqual(
-      asked,
-      ExpectedScreen(asked)
-          .QuestionBox(200, 250, "Select Dest. File Structure", "Text", "PPF", "Cancel")
-          .Shown(),
-      "asked");
+  ExpectAskedForTheStructure(run);
   const StateDump dump = ReadStateDump(run.File("state.txt"));
   EXPECT_EQ(dump.dest_structure, StructureNone);
   EXPECT_EQ(dump.dest_file_name, "a");
@@ -108,13 +113,7 @@ TEST_P(SaveTest, AfterAConfirmedEmptyFileNameAsksAgain) {
                                   "shot asked.png\n" + ClickAt(kCancelButtonX, kQuestionButtonY) +
                                   "dump state.txt\n");
   EXPECT_EQ(run.exit_code, 3) << run.err;
-  const Screen asked = ReadShot(run.File("asked.png"));
-  ExpectScreensEqual(
-      asked,
-      ExpectedScreen(asked)
-          .QuestionBox(200, 250, "Select Dest. File Structure", "Text", "PPF", "Cancel")
-          .Shown(),
-      "asked");
+  ExpectAskedForTheStructure(run);
   EXPECT_EQ(ReadBytes(run.File("DField.ppf")), StartUpPpf({}));
   EXPECT_EQ(DirectoryNames(run.dir),
             (std::vector<std::string>{"DField.ppf", "asked.png", "state.txt"}));
