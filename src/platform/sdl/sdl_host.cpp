@@ -146,6 +146,7 @@ bool SdlHost::TryOpenGraphics(std::string& reason) {
   }
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
   x11_watch_.Watch(window_);
+  event_wait_.Watch(window_);
   // The program draws its own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -157,6 +158,7 @@ bool SdlHost::TryOpenGraphics(std::string& reason) {
 void SdlHost::CloseGraphics() {
   if (window_ == nullptr) return;
   SDL_StopTextInput();
+  event_wait_.Forget();
   SDL_DestroyWindow(window_);
   window_ = nullptr;
   surface_ = nullptr;
@@ -215,11 +217,17 @@ uint64_t SdlHost::ElapsedMs() const {
 bool SdlHost::TakeEvents(uint32_t wait_ms) {
   SDL_Event event;
   bool any = false;
-  if (wait_ms > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
+  // One look at the window system a call, each look costing a round of socket reads: what it
+  // queued is then handed out without asking again, and what arrives meanwhile is taken in by the
+  // next call.
+  if (wait_ms == 0 || event_wait_.Available()) {
+    if (wait_ms > 0) event_wait_.Wait(wait_ms);
+    SDL_PumpEvents();
+  } else if (SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
     HandleEvent(event);
     any = true;
   }
-  while (SDL_PollEvent(&event) != 0) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     HandleEvent(event);
     any = true;
   }

@@ -17,6 +17,7 @@
 #include "platform/sdl/square_wave_audio.hpp"
 #include "platform/sdl/surface_conversion.hpp"
 #include "platform/sdl/window_scaling.hpp"
+#include "platform/sdl/x11_event_wait.hpp"
 #include "platform/sdl/x11_window_watch.hpp"
 
 namespace maskedit {
@@ -81,6 +82,7 @@ class SdlHost final : public Host {
   // Both before SDL starts, and both outlast it.
   CloseSignals close_signals_;
   X11WindowWatch x11_watch_;
+  X11EventWait event_wait_;
   bool events_started_ = false;
   SDL_Window* window_ = nullptr;
   // The window's surface, fetched again after every resize.
