@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/vector_clones.hpp"
+
 namespace maskedit {
 
 void PixelRect::Unite(const PixelRect& other) {
@@ -57,11 +59,18 @@ void Framebuffer::Fill(uint8_t colour) {
   MarkDirty({0, 0, kScreenWidth - 1, kScreenHeight - 1});
 }
 
+namespace {
+
+MASKEDIT_VECTOR_CLONES void ClearWhere(uint8_t* __restrict marks, const uint8_t* __restrict where,
+                                       size_t count) {
+  for (size_t i = 0; i < count; ++i) marks[i] = static_cast<uint8_t>(marks[i] & ~where[i]);
+}
+
+}  // namespace
+
 void Framebuffer::ClearMarksWhere(int y, int x, std::span<const uint8_t> where) {
   if (!marked_rows_[static_cast<size_t>(y)]) return;
-  uint8_t* marks = &marks_[static_cast<size_t>(y * kScreenWidth + x)];
-  // Plain byte logic without branches, so that the compiler puts it on wide steps.
-  for (size_t i = 0; i < where.size(); ++i) marks[i] = static_cast<uint8_t>(marks[i] & ~where[i]);
+  ClearWhere(&marks_[static_cast<size_t>(y * kScreenWidth + x)], where.data(), where.size());
 }
 
 void Framebuffer::SetMarks(int x, int y, std::span<const uint8_t> marks) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/palette.hpp"
+#include "platform/vector_clones.hpp"
 
 namespace maskedit {
 namespace {
@@ -129,14 +130,9 @@ int FindOtherByte(const uint8_t* row, int from, int to, uint8_t value) {
   return to;
 }
 
-// Sets row[i] to `colour` wherever mark[i] is 0xFF. Plain byte logic without branches, so that
-// the compiler puts it on wide vector steps, AVX2 ones where the processor has them. (Not under
-// ThreadSanitizer, whose runtime is not yet set up when the clones' resolver runs at load time.)
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void PaintMarked(uint8_t* __restrict row, const uint8_t* __restrict mark, size_t width,
-                 uint8_t colour) {
+// Sets row[i] to `colour` wherever mark[i] is 0xFF.
+MASKEDIT_VECTOR_CLONES void PaintMarked(uint8_t* __restrict row, const uint8_t* __restrict mark,
+                                        size_t width, uint8_t colour) {
   for (size_t i = 0; i < width; ++i) {
     row[i] = static_cast<uint8_t>((row[i] & ~mark[i]) | (colour & mark[i]));
   }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/vector_clones.hpp"
+
 namespace maskedit {
 namespace {
 
@@ -14,14 +16,9 @@ void StoreValue(uint8_t* destination, uint32_t value, int bytes) {
               static_cast<size_t>(bytes));
 }
 
-// Sets out[i] to layer[i] wherever marks[i] is set. Plain byte logic without branches, so that
-// the compiler puts it on wide vector steps, AVX2 ones where the processor has them.
-#if defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-uint8_t
-BlendRow(uint32_t* __restrict out, const uint32_t* __restrict layer,
-         const uint8_t* __restrict marks, size_t count) {
+// Sets out[i] to layer[i] wherever marks[i] is set.
+MASKEDIT_VECTOR_CLONES uint8_t BlendRow(uint32_t* __restrict out, const uint32_t* __restrict layer,
+                                        const uint8_t* __restrict marks, size_t count) {
   uint8_t any = 0;
   for (size_t i = 0; i < count; ++i) {
     const uint32_t keep = marks[i] == kNoMark ? ~0u : 0u;
@@ -32,12 +29,10 @@ BlendRow(uint32_t* __restrict out, const uint32_t* __restrict layer,
 }
 
 // The same with each screen pixel `scale` window pixels wide.
-#if defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-uint8_t
-BlendRowScaled(uint32_t* __restrict out, const uint32_t* __restrict layer,
-               const uint8_t* __restrict marks, size_t count, int scale) {
+MASKEDIT_VECTOR_CLONES uint8_t BlendRowScaled(uint32_t* __restrict out,
+                                              const uint32_t* __restrict layer,
+                                              const uint8_t* __restrict marks, size_t count,
+                                              int scale) {
   uint8_t any = 0;
   if (scale == 2) {
     for (size_t i = 0; i < count; ++i) {
