@@ -10,13 +10,13 @@
 #include "platform/devices.hpp"
 #include "platform/host.hpp"
 #include "platform/picture/reference_view.hpp"
+#include "platform/present/frame_pacer.hpp"
+#include "platform/present/screen_composer.hpp"
+#include "platform/present/surface_conversion.hpp"
+#include "platform/present/window_scaling.hpp"
 #include "platform/sdl/close_signals.hpp"
-#include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/reference_overlay.hpp"
-#include "platform/sdl/screen_composer.hpp"
 #include "platform/sdl/square_wave_audio.hpp"
-#include "platform/sdl/surface_conversion.hpp"
-#include "platform/sdl/window_scaling.hpp"
 #include "platform/sdl/x11_window_watch.hpp"
 
 namespace maskedit {
