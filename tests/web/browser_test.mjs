@@ -126,7 +126,8 @@ async function openPage(context, query = '') {
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));
   page.errors = errors;
-  await page.setViewport({width: 1100, height: 700});
+  // Wide enough for a scale of 2, so that a fault in scaling shows.
+  await page.setViewport({width: 1600, height: 1000});
   await page.goto(pageUrl(query));
   await page.waitForFunction(() => maskeditPage.firstShownMs !== null, {timeout: 30000});
   return page;
@@ -198,6 +199,7 @@ async function settledScreen(page) {
 test('the page shows the start-up grid as the replay does', async () => {
   const context = await browser.createBrowserContext();
   const page = await openPage(context);
+  assert.equal(await page.evaluate(() => maskeditPage.scale), 2);
   const shot = readIndexedPng(join(nativeReplay('start'), 'start.png'));
   assertShowsShot(await settledScreen(page), shot, 'start-up grid');
   assert.deepEqual(page.errors, []);
