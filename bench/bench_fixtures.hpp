@@ -12,9 +12,9 @@
 #include "platform/idle_host.hpp"
 #include "platform/machine.hpp"
 #include "platform/picture/reference_view.hpp"
+#include "platform/present/screen_composer.hpp"
+#include "platform/present/surface_conversion.hpp"
 #include "platform/sdl/reference_overlay.hpp"
-#include "platform/sdl/screen_composer.hpp"
-#include "platform/sdl/surface_conversion.hpp"
 #include "ui/mouse.hpp"
 
 namespace maskedit::bench {

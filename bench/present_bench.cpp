@@ -9,7 +9,7 @@
 #include "bench_fixtures.hpp"
 #include "platform/framebuffer.hpp"
 #include "platform/palette.hpp"
-#include "platform/sdl/surface_conversion.hpp"
+#include "platform/present/surface_conversion.hpp"
 #include "relative_cost.hpp"
 
 namespace maskedit {

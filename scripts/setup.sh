@@ -14,6 +14,8 @@ packages=(
   bash-completion
   # prlimit, for saves that meet a file-size limit; strace, to see what a save asks the system
   util-linux strace
+  # The web build and its tests in a headless browser (puppeteer-core from npm drives it)
+  emscripten node-acorn chromium nodejs
 )
 
 missing=()
@@ -21,6 +23,9 @@ for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
+
+# Some Node.js builds bring their own npm in place of Debian's package.
+command -v npm >/dev/null || missing+=(npm)
 
 if ((${#missing[@]} > 0)); then
   if [[ $(id -u) -eq 0 ]]; then
@@ -32,4 +37,10 @@ if ((${#missing[@]} > 0)); then
     echo "  sudo apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
+fi
+
+# The web tests' browser driver, at the locked version; it never downloads a browser of its own.
+web_tests=$(dirname "$0")/../tests/web
+if [[ ! -d "$web_tests/node_modules/puppeteer-core" ]]; then
+  (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
 fi

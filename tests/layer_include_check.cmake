@@ -7,12 +7,15 @@ set(core_order model platform files ui filedialog editor commands control)
 set(allowed_platform/script platform)
 set(allowed_platform/png platform)
 set(allowed_platform/picture platform)
-set(allowed_platform/sdl platform platform/script platform/picture)
+set(allowed_platform/present platform)
+set(allowed_platform/sdl platform platform/script platform/picture platform/present)
 set(allowed_platform/replay platform platform/script platform/png platform/picture)
+set(allowed_platform/web platform platform/script platform/picture platform/present
+  platform/replay)
 set(allowed_cli ${core_order})
 set(allowed_tool ${core_order} platform/png platform/picture)
-set(known_layers ${core_order} platform/script platform/png platform/picture platform/sdl
-  platform/replay cli tool)
+set(known_layers ${core_order} platform/script platform/png platform/picture platform/present
+  platform/sdl platform/replay platform/web cli tool)
 set(below "")
 foreach(layer ${core_order})
   set(allowed_${layer} ${below})

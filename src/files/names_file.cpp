@@ -26,7 +26,9 @@ size_t ObjectNumber(std::string_view digits) {
 std::optional<std::string> ReadWholeFile(const std::string& name) {
   InputFile file;
   if (!file.Open(name)) return std::nullopt;
-  std::string text(std::min<uint64_t>(file.Size(), kLargestNamesFileBytes), '\0');
+  // The cut keeps the size within what a 32-bit size_t holds.
+  std::string text(static_cast<size_t>(std::min<uint64_t>(file.Size(), kLargestNamesFileBytes)),
+                   '\0');
   if (!file.ReadBlock(reinterpret_cast<uint8_t*>(text.data()), text.size())) return std::nullopt;
   return text;
 }

@@ -4,8 +4,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/png/png_shot.hpp"
-#include "platform/png/rgb_png.hpp"
 #include "platform/program_exit.hpp"
 
 namespace maskedit {
@@ -65,15 +63,14 @@ void ReplayHost::WriteShot(const std::string& file) const {
   const auto& pixels = devices_.screen.Pixels();
   std::vector<uint8_t> shown(pixels.begin(), pixels.end());
   ComposePointer(devices_.mouse, shown.data());
-  if (!WritePngShot(file, shown.data())) {
+  if (!pictures_.shot(file, shown.data())) {
     std::cerr << "maskedit-replay: cannot write " << file << '\n';
   }
 }
 
 // What the window shows, pointer included; without a reference picture, the shot in true colour.
 void ReplayHost::WriteView(const std::string& file) const {
-  if (!WriteRgbPng(file, ComposeView(devices_.screen, devices_.mouse, reference_.get()),
-                   kScreenWidth, kScreenHeight)) {
+  if (!pictures_.view(file, ComposeView(devices_.screen, devices_.mouse, reference_.get()))) {
     std::cerr << "maskedit-replay: cannot write " << file << '\n';
   }
 }

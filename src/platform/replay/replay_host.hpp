@@ -7,9 +7,11 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/devices.hpp"
 #include "platform/host.hpp"
+#include "platform/palette.hpp"
 #include "platform/picture/reference_view.hpp"
 #include "platform/script/replay_script.hpp"
 
@@ -17,6 +19,17 @@ namespace maskedit {
 
 // The exit code of a run that the script stopped because it had nothing more to do.
 inline constexpr int kScriptEndedExitCode = 3;
+
+// Where the script's pictures go; each returns false when its picture could not be kept.
+struct ReplayPictures {
+  // The screen as shown, pointer included: 640 by 480 colour indices, row by row.
+  std::function<bool(const std::string& file, const uint8_t* indices)> shot;
+  // What the window shows, in true colour, row by row.
+  std::function<bool(const std::string& file, const std::vector<Rgb>& colours)> view;
+};
+
+// Shots and views written to their files as PNG pictures.
+ReplayPictures PngReplayPictures();
 
 // A host without a window: a script plays the mouse and the keyboard on a virtual clock, so that
 // every run of a script is identical and costs almost no real time. The clock moves by a small
@@ -31,8 +44,8 @@ class ReplayHost : public Host {
   // Writes the program's state as text; set by whoever owns the editor.
   using Dumper = std::function<void(std::ostream&)>;
 
-  ReplayHost(Devices& devices, ReplayScript script)
-      : devices_(devices), script_(std::move(script)) {
+  ReplayHost(Devices& devices, ReplayScript script, ReplayPictures pictures = PngReplayPictures())
+      : devices_(devices), script_(std::move(script)), pictures_(std::move(pictures)) {
     // A recording means what it meant in the window, double-clicks included.
     devices_.mouse.reshape_double_clicks = script_.recorded;
   }
@@ -71,6 +84,7 @@ class ReplayHost : public Host {
 
   Devices& devices_;
   ReplayScript script_;
+  ReplayPictures pictures_;
   Dumper dumper_;
   std::unique_ptr<ReferenceView> reference_;
   uint64_t now_us_ = 0;

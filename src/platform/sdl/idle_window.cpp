@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/framebuffer.hpp"
-#include "platform/sdl/window_scaling.hpp"
+#include "platform/present/window_scaling.hpp"
 
 namespace maskedit {
 

@@ -1,7 +1,7 @@
 #include "platform/sdl/key_translation.hpp"
 
+#include "platform/code_page_437.hpp"
 #include "platform/key_codes.hpp"
-#include "platform/sdl/code_page_437.hpp"
 
 namespace maskedit {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/framebuffer.hpp"
 #include "platform/mouse_driver.hpp"
 #include "platform/picture/reference_view.hpp"
-#include "platform/sdl/surface_conversion.hpp"
-#include "platform/sdl/window_scaling.hpp"
+#include "platform/present/surface_conversion.hpp"
+#include "platform/present/window_scaling.hpp"
 
 namespace maskedit {
 

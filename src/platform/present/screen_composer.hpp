@@ -7,7 +7,7 @@
 
 #include "platform/framebuffer.hpp"
 #include "platform/mouse_driver.hpp"
-#include "platform/sdl/row_difference.hpp"
+#include "platform/present/row_difference.hpp"
 
 namespace maskedit {
 

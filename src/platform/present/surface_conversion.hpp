@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/framebuffer.hpp"
-#include "platform/sdl/window_scaling.hpp"
+#include "platform/present/window_scaling.hpp"
 
 namespace maskedit {
 

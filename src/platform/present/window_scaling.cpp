@@ -1,4 +1,4 @@
-#include "platform/sdl/window_scaling.hpp"
+#include "platform/present/window_scaling.hpp"
 
 #include <algorithm>
 

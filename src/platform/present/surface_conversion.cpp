@@ -1,10 +1,10 @@
-#include "platform/sdl/surface_conversion.hpp"
+#include "platform/present/surface_conversion.hpp"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "platform/sdl/vector_lookup.hpp"
+#include "platform/present/vector_lookup.hpp"
 
 namespace maskedit {
 namespace {

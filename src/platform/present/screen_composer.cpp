@@ -1,4 +1,4 @@
-#include "platform/sdl/screen_composer.hpp"
+#include "platform/present/screen_composer.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/sdl/row_difference.hpp"
+#include "platform/present/row_difference.hpp"
 
 namespace maskedit {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/frame_pacer.hpp"
+#include "platform/present/frame_pacer.hpp"
 
 namespace maskedit {
 namespace {

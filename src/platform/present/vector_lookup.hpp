@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl/surface_conversion.hpp"
+#include "platform/present/surface_conversion.hpp"
 
 namespace maskedit {
 

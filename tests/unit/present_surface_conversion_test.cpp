@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/framebuffer.hpp"
-#include "platform/sdl/surface_conversion.hpp"
+#include "platform/present/surface_conversion.hpp"
 
 namespace maskedit {
 namespace {

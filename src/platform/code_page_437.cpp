@@ -1,4 +1,4 @@
-#include "platform/sdl/code_page_437.hpp"
+#include "platform/code_page_437.hpp"
 
 #include <array>
 

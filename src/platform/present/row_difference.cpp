@@ -1,8 +1,8 @@
-#include "platform/sdl/row_difference.hpp"
+#include "platform/present/row_difference.hpp"
 
 #include <cstring>
 
-#include "platform/sdl/vector_lookup.hpp"
+#include "platform/present/vector_lookup.hpp"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/vector_lookup.hpp"
+#include "platform/present/vector_lookup.hpp"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>

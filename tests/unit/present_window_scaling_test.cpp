@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/window_scaling.hpp"
+#include "platform/present/window_scaling.hpp"
 
 namespace maskedit {
 namespace {

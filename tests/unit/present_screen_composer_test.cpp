@@ -8,8 +8,8 @@
 #include "platform/framebuffer.hpp"
 #include "platform/mouse_driver.hpp"
 #include "platform/palette.hpp"
-#include "platform/sdl/row_difference.hpp"
-#include "platform/sdl/screen_composer.hpp"
+#include "platform/present/row_difference.hpp"
+#include "platform/present/screen_composer.hpp"
 #include "ui/mouse.hpp"
 
 namespace maskedit {
