@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_host.hpp"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/palette.hpp"
+#include "platform/present/wait_planning.hpp"
 #include "platform/script/replay_recorder.hpp"
 #include "platform/sdl/key_translation.hpp"
 #include "platform/sdl/quiet_standard_error.hpp"
@@ -19,18 +19,8 @@
 namespace maskedit {
 namespace {
 
-// The longest wait for events between two polls. Any event ends a wait at once, so a click is
-// never held back by it; the limit only bounds how seldom an idle program is woken, each wake
-// costing a look at the window system.
+// The longest wait for events between two polls; each wake costs a look at the window system.
 constexpr uint32_t kMaxIdleWaitMs = 20;
-
-// The first two polls after news do not wait: the main loop reads the mouse and then the keys,
-// and a program handling news may poll again on its way. From the third on a poll waits for the
-// longest, or less when a frame or the end of a click's hold is due first.
-uint32_t IdleWaitMs(uint32_t idle_polls) {
-  constexpr std::array<uint32_t, 3> kRampMs{0, 0, kMaxIdleWaitMs};
-  return kRampMs[std::min<size_t>(idle_polls, kRampMs.size() - 1)];
-}
 
 uint64_t NowUs() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
@@ -169,7 +159,7 @@ void SdlHost::Poll() {
   if (window_ == nullptr) return;
   // Sleep only after polls that found nothing; an event ends the sleep at once, so input is never
   // held back by it.
-  const uint32_t wait_ms = WaitLimitMs(IdleWaitMs(idle_polls_));
+  const uint32_t wait_ms = WaitLimitMs(IdleWaitMs(idle_polls_, kMaxIdleWaitMs));
   bool news = TakeEvents(wait_ms);
   news = UpdateButtons() || news;
   // A present is the host's own doing: the program has nothing new to react to.
@@ -408,19 +398,13 @@ void SdlHost::Present() {
 }
 
 uint32_t SdlHost::WaitLimitMs(uint32_t wanted_ms) const {
-  uint32_t limit_ms = wanted_ms;
-  // Wake for the frame a pending drawing is due in, not before it: waking early would spin.
-  if (limit_ms > 0 && PresentPending()) {
-    const uint64_t until_due_ms = (pacer_.TimeUntilDueUs(NowUs()) + 999) / 1000;
-    limit_ms = static_cast<uint32_t>(std::min<uint64_t>(limit_ms, until_due_ms));
-  }
-  // And for the end of a short click's hold, which no event announces.
-  const uint64_t now_us = SDL_GetTicks64() * 1000;
-  if (const std::optional<uint64_t> change_us = devices_.mouse.NextChangeUs(now_us)) {
-    limit_ms =
-        static_cast<uint32_t>(std::min<uint64_t>(limit_ms, (*change_us - now_us + 999) / 1000));
-  }
-  return limit_ms;
+  if (wanted_ms == 0) return 0;
+  std::optional<uint64_t> until_frame_us;
+  if (PresentPending()) until_frame_us = pacer_.TimeUntilDueUs(NowUs());
+  const uint64_t mouse_now_us = SDL_GetTicks64() * 1000;
+  std::optional<uint64_t> until_button_change_us = devices_.mouse.NextChangeUs(mouse_now_us);
+  if (until_button_change_us) *until_button_change_us -= mouse_now_us;
+  return ShortenedWaitMs(wanted_ms, until_frame_us, until_button_change_us);
 }
 
 }  // namespace maskedit

@@ -1,25 +1,20 @@
 #include "platform/web/web_host.hpp"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "platform/palette.hpp"
+#include "platform/present/wait_planning.hpp"
 #include "platform/web/dom_keys.hpp"
 
 namespace maskedit {
 namespace {
 
-// The longest wait between two polls. Any event ends a wait at once, so a click is never held
-// back by it; the limit only bounds how seldom an idle program is woken.
-constexpr uint32_t kMaxIdleWaitMs = 20;
-
-// The first two polls after news do not wait: the main loop reads the mouse and then the keys,
-// and a program handling news may poll again on its way.
-uint32_t IdleWaitMs(uint32_t idle_polls) {
-  constexpr std::array<uint32_t, 3> kRampMs{0, 0, kMaxIdleWaitMs};
-  return kRampMs[std::min<size_t>(idle_polls, kRampMs.size() - 1)];
-}
+// The longest wait between two polls. Each wake hands the whole call stack to the browser and
+// back, so an idle page is woken seldom; a drawing, a click's hold or an event ends a wait sooner.
+constexpr uint32_t kMaxIdleWaitMs = 250;
+// A delay's slices are as short as the window host's.
+constexpr uint32_t kMaxDelaySliceMs = 20;
 
 // A canvas pixel as the page's image data keeps it: red, green, blue, opaque, in memory order.
 uint32_t CanvasPixel(const Rgb& colour) {
@@ -42,7 +37,7 @@ bool WebHost::OpenGraphics() {
 }
 
 void WebHost::Poll() {
-  const uint32_t wait_ms = WaitLimitMs(IdleWaitMs(idle_polls_));
+  const uint32_t wait_ms = WaitLimitMs(IdleWaitMs(idle_polls_, kMaxIdleWaitMs));
   bool news = TakeEvents(wait_ms);
   news = UpdateButtons() || news;
   PresentIfDue();
@@ -60,7 +55,7 @@ void WebHost::Delay(uint32_t delay_ms) {
     const uint64_t now_us = PageNowUs();
     if (now_us >= end_us) break;
     const auto left_ms = static_cast<uint32_t>((end_us - now_us + 999) / 1000);
-    wait_ms = std::max<uint32_t>(1, WaitLimitMs(std::min(left_ms, kMaxIdleWaitMs)));
+    wait_ms = std::max<uint32_t>(1, WaitLimitMs(std::min(left_ms, kMaxDelaySliceMs)));
   }
   idle_polls_ = 0;
 }
@@ -155,19 +150,13 @@ void WebHost::Present() {
 }
 
 uint32_t WebHost::WaitLimitMs(uint32_t wanted_ms) const {
-  uint32_t limit_ms = wanted_ms;
-  // Wake for the frame a pending drawing is due in, not before it: waking early would spin.
-  if (limit_ms > 0 && PresentPending()) {
-    const uint64_t until_due_ms = (pacer_.TimeUntilDueUs(PageNowUs()) + 999) / 1000;
-    limit_ms = static_cast<uint32_t>(std::min<uint64_t>(limit_ms, until_due_ms));
-  }
-  // And for the end of a short click's hold, which no event announces.
+  if (wanted_ms == 0) return 0;
   const uint64_t now_us = PageNowUs();
-  if (const std::optional<uint64_t> change_us = devices_.mouse.NextChangeUs(now_us)) {
-    limit_ms =
-        static_cast<uint32_t>(std::min<uint64_t>(limit_ms, (*change_us - now_us + 999) / 1000));
-  }
-  return limit_ms;
+  std::optional<uint64_t> until_frame_us;
+  if (PresentPending()) until_frame_us = pacer_.TimeUntilDueUs(now_us);
+  std::optional<uint64_t> until_button_change_us = devices_.mouse.NextChangeUs(now_us);
+  if (until_button_change_us) *until_button_change_us -= now_us;
+  return ShortenedWaitMs(wanted_ms, until_frame_us, until_button_change_us);
 }
 
 }  // namespace maskedit

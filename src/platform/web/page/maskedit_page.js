@@ -61,6 +61,8 @@ var maskeditPage = (() => {
     page.scale = scale;
     canvas.width = 640 * scale;
     canvas.height = 480 * scale;
+    // A resized canvas is blank until the editor draws it again.
+    if (wake !== null) wake();
   }
 
   page.show = (buffer, pointer, width, height, x, y, w, h) => {
