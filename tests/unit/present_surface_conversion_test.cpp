@@ -9,6 +9,7 @@
 
 #include "platform/framebuffer.hpp"
 #include "platform/present/surface_conversion.hpp"
+#include "platform/reference_marks.hpp"
 
 namespace maskedit {
 namespace {
@@ -25,20 +26,31 @@ struct Placement {
   PixelRect rect;
 };
 
+// A picture over the screen: its marks (kNoMark where the screen's colour shows) and values.
+struct Overlay {
+  std::vector<uint8_t> marks;
+  std::vector<uint32_t> values;
+};
+
 // Converts into a target filled with kFill and compares every byte with a plain per-pixel
-// reference: each window pixel shows the screen pixel it lies over, by floor division, if that
-// one is in the rectangle and on the screen, and keeps the fill otherwise; nothing is written past
-// the last row's last pixel. Returns the window pixels the reference wrote, as their bounding box
-// (all 0 when none were), after checking that ConvertRect reports the same.
+// reference: each window pixel shows the screen pixel it lies over, by floor division (the
+// overlay's value where the overlay marks that pixel), if that one is in the rectangle and on the
+// screen, and keeps the fill otherwise; nothing is written past the last row's last pixel.
+// Returns the window pixels the reference wrote, as their bounding box (all 0 when none were),
+// after checking that ConvertRect reports the same.
 WindowRect ExpectMatchesReference(ConversionPath path, int bytes,
                                   const std::vector<uint8_t>& indices, const ColourTable& colours,
-                                  const Placement& place) {
+                                  const Placement& place, const Overlay* overlay) {
   const int pitch = place.width_px * bytes + place.pitch_slack_bytes;
   std::vector<uint8_t> pixels(static_cast<size_t>(pitch * place.height_px) + 4, kFill);
   const PixelTarget target{pixels.data(), pitch, place.width_px, place.height_px, bytes};
   const ViewTransform& view = place.view;
   const PixelRect& rect = place.rect;
-  const WindowRect written = ConvertRect(indices.data(), rect, colours, view, target, path);
+  const PictureOverlay picture = overlay != nullptr
+                                     ? PictureOverlay{overlay->marks.data(), overlay->values.data()}
+                                     : PictureOverlay{};
+  const WindowRect written = ConvertRect(indices.data(), rect, colours, view, target, path,
+                                         overlay != nullptr ? &picture : nullptr);
 
   const uint32_t value_mask = bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1;
   int x_first = place.width_px;
@@ -54,9 +66,10 @@ WindowRect ExpectMatchesReference(ConversionPath path, int bytes,
       uint32_t got = 0;
       std::memcpy(&got, &pixels[static_cast<size_t>(y * pitch + x * bytes)],
                   static_cast<size_t>(bytes));
-      const uint32_t want =
-          inside ? colours[indices[static_cast<size_t>(sy * kScreenWidth + sx)] & 15] & value_mask
-                 : (0xEEEEEEEEu & value_mask);
+      const auto at = static_cast<size_t>(sy * kScreenWidth + sx);
+      const bool marked = inside && overlay != nullptr && overlay->marks[at] != kNoMark;
+      const uint32_t shown = marked ? overlay->values[at] : colours[inside ? indices[at] & 15 : 0];
+      const uint32_t want = inside ? shown & value_mask : (0xEEEEEEEEu & value_mask);
       EXPECT_EQ(got, want) << "window pixel " << x << "," << y;
       if (got != want) return written;
       if (!inside) continue;
@@ -127,24 +140,36 @@ constexpr KnownPlacement kKnownPlacements[] = {
 };
 
 // Every path, scale and pixel size against the per-pixel reference, on random screens (index
-// bytes beyond 15 included): the known placements of that scale and pixel size, then random
-// rectangles and window placements, cut edges among them.
-class ConvertRectPathTest : public ::testing::TestWithParam<std::tuple<ConversionPath, int, int>> {
-};
+// bytes beyond 15 included), without and with a picture over it (marks of every kind, mostly in
+// runs as over empty cells, some alone): the known placements of that scale and pixel size, then
+// random rectangles and window placements, cut edges among them.
+class ConvertRectPathTest
+    : public ::testing::TestWithParam<std::tuple<ConversionPath, int, int, bool>> {};
 
 TEST_P(ConvertRectPathTest, MatchesAPlainPerPixelReference) {
-  const auto [path, scale, bytes] = GetParam();
+  const auto [path, scale, bytes, with_overlay] = GetParam();
   if (!ProcessorRuns(path)) GTEST_SKIP() << "this processor lacks the path";
   std::mt19937 random(static_cast<unsigned>(scale * 10 + bytes));
   std::vector<uint8_t> indices(kScreenWidth * kScreenHeight);
   for (uint8_t& index : indices) index = static_cast<uint8_t>(random());
   ColourTable colours{};
   for (uint32_t& colour : colours) colour = static_cast<uint32_t>(random());
+  Overlay picture{std::vector<uint8_t>(indices.size()), std::vector<uint32_t>(indices.size())};
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const unsigned roll = random() % 16;
+    const bool in_run = (i / 9) % 2 == 0;
+    picture.marks[i] = roll == 0                          ? kTrueMark
+                       : (in_run ? roll < 14 : roll == 1) ? kGridMark
+                                                          : kNoMark;
+    picture.values[i] = static_cast<uint32_t>(random());
+  }
+  const Overlay* overlay = with_overlay ? &picture : nullptr;
 
   for (const KnownPlacement& known : kKnownPlacements) {
     if (known.bytes != bytes || known.place.view.scale != scale) continue;
     SCOPED_TRACE(known.what);
-    const WindowRect reference = ExpectMatchesReference(path, bytes, indices, colours, known.place);
+    const WindowRect reference =
+        ExpectMatchesReference(path, bytes, indices, colours, known.place, overlay);
     EXPECT_EQ(std::tie(reference.x, reference.y, reference.w, reference.h),
               std::tie(known.written.x, known.written.y, known.written.w, known.written.h));
   }
@@ -161,7 +186,8 @@ TEST_P(ConvertRectPathTest, MatchesAPlainPerPixelReference) {
     const int y1 = static_cast<int>(random() % 40);
     const PixelRect rect{x1, y1, x1 + static_cast<int>(random() % 340),
                          y1 + static_cast<int>(random() % 30)};
-    ExpectMatchesReference(path, bytes, indices, colours, {width, height, slack, view, rect});
+    ExpectMatchesReference(path, bytes, indices, colours, {width, height, slack, view, rect},
+                           overlay);
     if (HasFailure()) return;
   }
 }
@@ -182,11 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
     PathsScalesAndPixelSizes, ConvertRectPathTest,
     ::testing::Combine(::testing::Values(ConversionPath::kPortable, ConversionPath::kSsse3,
                                          ConversionPath::kAvx2),
-                       ::testing::Values(1, 2, 3, 4, 5, 9), ::testing::Values(1, 2, 3, 4)),
+                       ::testing::Values(1, 2, 3, 4, 5, 9), ::testing::Values(1, 2, 3, 4),
+                       ::testing::Bool()),
     [](const ::testing::TestParamInfo<ConvertRectPathTest::ParamType>& case_info) {
       return PathName(std::get<0>(case_info.param)) + "Scale" +
              std::to_string(std::get<1>(case_info.param)) + "Bytes" +
-             std::to_string(std::get<2>(case_info.param));
+             std::to_string(std::get<2>(case_info.param)) +
+             (std::get<3>(case_info.param) ? "WithPicture" : "");
     });
 
 }  // namespace

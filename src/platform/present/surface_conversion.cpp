@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/present/vector_lookup.hpp"
+#include "platform/reference_marks.hpp"
 
 namespace maskedit {
 namespace {
@@ -20,22 +21,36 @@ void StorePixel(uint8_t* destination, uint32_t value) {
   std::memcpy(destination, reinterpret_cast<const uint8_t*>(&value) + kSkip, kBytes);
 }
 
+// One screen row of an overlay; both null without one.
+struct OverlayRow {
+  const uint8_t* marks = nullptr;
+  const uint32_t* values = nullptr;
+};
+
+uint32_t ValueOf(const uint8_t* source, int screen_x, const ColourTable& colours,
+                 const OverlayRow& overlay) {
+  if (overlay.marks != nullptr && overlay.marks[screen_x] != kNoMark) {
+    return overlay.values[screen_x];
+  }
+  return colours[source[screen_x] & 15];
+}
+
 // Writes window pixels x_first..x_last (both included) of one row from the screen row `source`.
 template <int kBytes>
-void ConvertSpan(const uint8_t* source, const ColourTable& colours, const ViewTransform& view,
-                 int x_first, int x_last, uint8_t* row) {
+void ConvertSpan(const uint8_t* source, const ColourTable& colours, const OverlayRow& overlay,
+                 const ViewTransform& view, int x_first, int x_last, uint8_t* row) {
   uint8_t* out = row + x_first * kBytes;
   if (view.scale == 1) {
-    const uint8_t* in = source + (x_first - view.offset_x);
-    for (int x = x_first; x <= x_last; ++x, out += kBytes)
-      StorePixel<kBytes>(out, colours[*in++ & 15]);
+    for (int x = x_first; x <= x_last; ++x, out += kBytes) {
+      StorePixel<kBytes>(out, ValueOf(source, x - view.offset_x, colours, overlay));
+    }
     return;
   }
   // Block by block: each screen pixel fills up to `scale` window pixels, fewer at a cut edge.
   int screen_x = (x_first - view.offset_x) / view.scale;
   for (int x = x_first; x <= x_last; ++screen_x) {
     const int block_last = std::min(x_last, view.offset_x + (screen_x + 1) * view.scale - 1);
-    const uint32_t value = colours[source[screen_x] & 15];
+    const uint32_t value = ValueOf(source, screen_x, colours, overlay);
     for (; x <= block_last; ++x, out += kBytes) StorePixel<kBytes>(out, value);
   }
 }
@@ -43,31 +58,38 @@ void ConvertSpan(const uint8_t* source, const ColourTable& colours, const ViewTr
 // One row of 32-bit pixels with the processor's vector lookup: the whole scaled pixels in the
 // middle, and whatever it leaves (a cut scaled pixel at either end, a short tail) plainly.
 void ConvertSpanVector(ConversionPath path, const uint8_t* source, const ColourTable& colours,
-                       const ViewTransform& view, int x_first, int x_last, uint8_t* row) {
+                       const OverlayRow& overlay, const ViewTransform& view, int x_first,
+                       int x_last, uint8_t* row) {
   const int scale = view.scale;
   const int cut = (x_first - view.offset_x) % scale;
   const int whole_x = cut == 0 ? x_first : x_first + scale - cut;
   const int blocks = (x_last + 1 - whole_x) / scale;
-  const uint8_t* from = source + (whole_x - view.offset_x) / scale;
+  const int first_screen_x = (whole_x - view.offset_x) / scale;
+  VectorOverlay from_overlay;
+  if (overlay.marks != nullptr) {
+    from_overlay = {overlay.marks + first_screen_x, overlay.values + first_screen_x};
+  }
   uint8_t* to = row + static_cast<ptrdiff_t>(whole_x) * 4;
   int done = 0;
   if (blocks >= kShortestVectorSpan) {
-    done = path == ConversionPath::kAvx2 ? LookupRowAvx2(from, blocks, scale, colours, to)
-                                         : LookupRowSsse3(from, blocks, scale, colours, to);
+    const uint8_t* from = source + first_screen_x;
+    done = path == ConversionPath::kAvx2
+               ? LookupRowAvx2(from, blocks, scale, colours, from_overlay, to)
+               : LookupRowSsse3(from, blocks, scale, colours, from_overlay, to);
   }
   if (done == 0) {
-    ConvertSpan<4>(source, colours, view, x_first, x_last, row);
+    ConvertSpan<4>(source, colours, overlay, view, x_first, x_last, row);
     return;
   }
-  if (whole_x > x_first) ConvertSpan<4>(source, colours, view, x_first, whole_x - 1, row);
+  if (whole_x > x_first) ConvertSpan<4>(source, colours, overlay, view, x_first, whole_x - 1, row);
   const int after = whole_x + done * scale;
-  if (after <= x_last) ConvertSpan<4>(source, colours, view, after, x_last, row);
+  if (after <= x_last) ConvertSpan<4>(source, colours, overlay, view, after, x_last, row);
 }
 
 template <int kBytes>
 WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
-                         const ViewTransform& view, const PixelTarget& target,
-                         ConversionPath path) {
+                         const ViewTransform& view, const PixelTarget& target, ConversionPath path,
+                         const PictureOverlay* overlay) {
   const int x_first = std::max(0, view.offset_x + rect.x1 * view.scale);
   const int x_last = std::min(target.width_px - 1, view.offset_x + (rect.x2 + 1) * view.scale - 1);
   const int y_first = std::max(0, view.offset_y + rect.y1 * view.scale);
@@ -83,11 +105,14 @@ WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const Co
     if (previous_row != nullptr && (y - view.offset_y) % view.scale != 0) {
       std::memcpy(row + x_first * kBytes, previous_row + x_first * kBytes, span_bytes);
     } else {
-      const uint8_t* source = indices + ((y - view.offset_y) / view.scale) * kScreenWidth;
+      const auto row_at = static_cast<size_t>((y - view.offset_y) / view.scale * kScreenWidth);
+      const uint8_t* source = indices + row_at;
+      OverlayRow overlay_row;
+      if (overlay != nullptr) overlay_row = {overlay->marks + row_at, overlay->values + row_at};
       if (vector) {
-        ConvertSpanVector(path, source, colours, view, x_first, x_last, row);
+        ConvertSpanVector(path, source, colours, overlay_row, view, x_first, x_last, row);
       } else {
-        ConvertSpan<kBytes>(source, colours, view, x_first, x_last, row);
+        ConvertSpan<kBytes>(source, colours, overlay_row, view, x_first, x_last, row);
       }
     }
     previous_row = row;
@@ -118,20 +143,21 @@ ConversionPath FastestConversionPath() {
 }
 
 WindowRect ConvertRect(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
-                       const ViewTransform& view, const PixelTarget& target, ConversionPath path) {
+                       const ViewTransform& view, const PixelTarget& target, ConversionPath path,
+                       const PictureOverlay* overlay) {
   const PixelRect clipped = rect.ClippedToScreen();
   if (clipped.Empty()) return WindowRect{};
   // A path the processor lacks would stop the program on an illegal instruction.
   if (!ProcessorRuns(path)) path = ConversionPath::kPortable;
   switch (target.bytes_per_pixel) {
     case 1:
-      return ConvertRectAs<1>(indices, clipped, colours, view, target, path);
+      return ConvertRectAs<1>(indices, clipped, colours, view, target, path, overlay);
     case 2:
-      return ConvertRectAs<2>(indices, clipped, colours, view, target, path);
+      return ConvertRectAs<2>(indices, clipped, colours, view, target, path, overlay);
     case 3:
-      return ConvertRectAs<3>(indices, clipped, colours, view, target, path);
+      return ConvertRectAs<3>(indices, clipped, colours, view, target, path, overlay);
     case 4:
-      return ConvertRectAs<4>(indices, clipped, colours, view, target, path);
+      return ConvertRectAs<4>(indices, clipped, colours, view, target, path, overlay);
     default:
       return WindowRect{};
   }

@@ -38,12 +38,22 @@ ConversionPath FastestConversionPath();
 // Whether this processor runs `path`.
 bool ProcessorRuns(ConversionPath path);
 
+// A picture shown in place of the screen's colours where the screen is marked: for every screen
+// pixel, 640 by 480 row by row, its mark (kNoMark where the screen's own colour shows) and the
+// picture's pixel value in the target's format.
+struct PictureOverlay {
+  const uint8_t* marks;
+  const uint32_t* values;
+};
+
 // Converts the screen rectangle `rect` of `indices` (640 by 480 colour indices) into the target
 // through `view`, each pixel becoming a scale by scale square; whatever falls outside the target
-// is cut off. Returns the window pixels written (w or h is 0 when none were). Pixels of fewer
-// than 4 bytes always take the plain path.
+// is cut off. With an overlay, a marked pixel's square shows the overlay's value instead. Returns
+// the window pixels written (w or h is 0 when none were). Pixels of fewer than 4 bytes always
+// take the plain path.
 WindowRect ConvertRect(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
                        const ViewTransform& view, const PixelTarget& target,
-                       ConversionPath path = FastestConversionPath());
+                       ConversionPath path = FastestConversionPath(),
+                       const PictureOverlay* overlay = nullptr);
 
 }  // namespace maskedit

@@ -35,7 +35,8 @@ bool ProcessorHasAvx2() {
 }
 
 __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int count, int scale,
-                                                    const ColourTable& colours, uint8_t* out) {
+                                                    const ColourTable& colours,
+                                                    const VectorOverlay& overlay, uint8_t* out) {
   if (scale < 1 || scale > kMaxVectorScale) return 0;
   const auto planes = BytePlanes(colours);
   __m128i plane[4];
@@ -56,6 +57,7 @@ __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int c
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(control.data()));
   }
   const __m128i low_nibble = _mm_set1_epi8(0x0F);
+  const __m128i zero = _mm_setzero_si128();
   const auto group_bytes = static_cast<size_t>(16 * scale);
   int done = 0;
   for (; done + 16 <= count; done += 16) {
@@ -72,7 +74,19 @@ __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int c
     const __m128i pixels[4]{_mm_unpacklo_epi16(low01, low23), _mm_unpackhi_epi16(low01, low23),
                             _mm_unpacklo_epi16(high01, high23), _mm_unpackhi_epi16(high01, high23)};
     uint8_t* group = out + static_cast<size_t>(done) * 4 * static_cast<size_t>(scale);
-    for (const __m128i four : pixels) {
+    for (int k = 0; k < 4; ++k) {
+      __m128i four = pixels[k];
+      if (overlay.marks != nullptr) {
+        const auto at = static_cast<size_t>(done + 4 * k);
+        uint32_t marks = 0;
+        std::memcpy(&marks, overlay.marks + at, sizeof marks);
+        const __m128i wide = _mm_unpacklo_epi16(
+            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(marks)), zero), zero);
+        const __m128i keep = _mm_cmpeq_epi32(wide, zero);
+        const __m128i values =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(overlay.values + at));
+        four = _mm_or_si128(_mm_and_si128(keep, four), _mm_andnot_si128(keep, values));
+      }
       if (scale == 1) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(group), four);
       } else {
@@ -88,7 +102,8 @@ __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int c
 }
 
 __attribute__((target("avx2"))) int LookupRowAvx2(const uint8_t* source, int count, int scale,
-                                                  const ColourTable& colours, uint8_t* out) {
+                                                  const ColourTable& colours,
+                                                  const VectorOverlay& overlay, uint8_t* out) {
   if (scale < 1 || scale > kMaxVectorScale) return 0;
   const auto planes = BytePlanes(colours);
   __m256i plane[4];
@@ -128,7 +143,17 @@ __attribute__((target("avx2"))) int LookupRowAvx2(const uint8_t* source, int cou
         _mm256_permute2x128_si256(a0, a1, 0x20), _mm256_permute2x128_si256(a2, a3, 0x20),
         _mm256_permute2x128_si256(a0, a1, 0x31), _mm256_permute2x128_si256(a2, a3, 0x31)};
     uint8_t* group = out + static_cast<size_t>(done) * 4 * static_cast<size_t>(scale);
-    for (const __m256i eight : pixels) {
+    for (int k = 0; k < 4; ++k) {
+      __m256i eight = pixels[k];
+      if (overlay.marks != nullptr) {
+        const auto at = static_cast<size_t>(done + 8 * k);
+        const __m256i wide = _mm256_cvtepu8_epi32(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(overlay.marks + at)));
+        const __m256i keep = _mm256_cmpeq_epi32(wide, _mm256_setzero_si256());
+        const __m256i values =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(overlay.values + at));
+        eight = _mm256_blendv_epi8(values, eight, keep);
+      }
       if (scale == 1) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(group), eight);
       } else {
@@ -153,11 +178,11 @@ bool ProcessorHasAvx2() {
   return false;
 }
 
-int LookupRowSsse3(const uint8_t*, int, int, const ColourTable&, uint8_t*) {
+int LookupRowSsse3(const uint8_t*, int, int, const ColourTable&, const VectorOverlay&, uint8_t*) {
   return 0;
 }
 
-int LookupRowAvx2(const uint8_t*, int, int, const ColourTable&, uint8_t*) {
+int LookupRowAvx2(const uint8_t*, int, int, const ColourTable&, const VectorOverlay&, uint8_t*) {
   return 0;
 }
 

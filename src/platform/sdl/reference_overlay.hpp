@@ -31,17 +31,12 @@ class ReferenceOverlay {
   // since the last present to `rects`. Only the dirty rows and the pointer's are looked at.
   void TakeMarks(const Framebuffer& screen, const MouseDriver& mouse, const PixelRect& dirty,
                  bool everything, std::vector<PixelRect>& rects);
-  // Converts the screen rectangle `rect` of `indices` as ConvertRect does and lays the picture's
-  // colour over every marked pixel, row by row while the row is fresh. Returns the window pixels
-  // written.
+  // Converts the screen rectangle `rect` of `indices` as ConvertRect does, each marked pixel
+  // showing the picture's colour. Returns the window pixels written.
   WindowRect Convert(const uint8_t* indices, const PixelRect& rect, const ColourTable& colours,
                      const ViewTransform& view, const PixelTarget& target) const;
 
  private:
-  // Writes the picture over one screen row's window pixels, which the conversion just wrote.
-  void OverlayRow(int y, const PixelRect& rect, const ViewTransform& view,
-                  const PixelTarget& target) const;
-
   std::vector<uint32_t> layer_;
   // The marks as shown, the pointer's pixels cleared, and the pointer's place then.
   std::array<uint8_t, kScreenWidth * kScreenHeight> marks_{};
