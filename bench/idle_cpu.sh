@@ -2,9 +2,10 @@
 # Measures the processor time the editor takes in its window under a virtual X server: first
 # idle, then while the pointer sweeps over the window all the time, then while it sweeps with the
 # left button held (a selection dragged, the grid lines redrawn at every new cell).
-# Usage: bench/idle_cpu.sh [PATH_TO_MASKEDIT] [SECONDS] [SCREEN_SIZE] [MOVES_PER_SECOND]
-# A screen of 1920x1080 shows the window at scale 2. The floor to compare with is
-# build/bench/idle_window in place of the editor: a window that only waits for events.
+# Usage: bench/idle_cpu.sh [PATH_TO_MASKEDIT] [SECONDS] [SCREEN_SIZE] [MOVES_PER_SECOND] [ARG...]
+# A screen of 1920x1080 shows the window at scale 2; ARGs go to the editor (--reference PICTURE,
+# say). The floor to compare with is build/bench/idle_window in place of the editor: a window
+# that only waits for events.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -12,6 +13,7 @@ binary="${1:-$here/../build/maskedit}"
 seconds="${2:-5}"
 screen_size="${3:-1024x768}"
 moves_per_second="${4:-79}"
+editor_args=("${@:5}")
 source "$here/../tests/window/window_session.sh"
 
 # Processor time of a process so far in clock ticks, user plus system; the fields are counted
@@ -43,7 +45,7 @@ measure() {
 
 log_dir="$(mktemp -d)"
 start_xvfb "$screen_size"
-start_editor "$binary" "$log_dir/editor"
+start_editor "$binary" "$log_dir/editor" "${editor_args[@]}"
 # Start-up is not part of the measurement.
 sleep 1
 measure idle
