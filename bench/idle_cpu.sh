@@ -16,10 +16,10 @@ moves_per_second="${4:-79}"
 editor_args=("${@:5}")
 source "$here/../tests/window/window_session.sh"
 
-# Processor time of a process so far in clock ticks, user plus system; the fields are counted
-# after the command name, which may hold spaces.
-cpu_ticks() {
-  sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+# Processor time of a process's threads so far in nanoseconds, as the scheduler counts it (the
+# clock-tick counts of /proc/PID/stat are too coarse for a process this quiet).
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'
 }
 
 # Each pointer move of the sweep adds a line here, so that the rate of moves is known.
@@ -32,15 +32,15 @@ moves() {
 # and the pointer moves per second in that time.
 measure() {
   local before after moves_before moves_after
-  before=$(cpu_ticks "$EDITOR_PID")
+  before=$(cpu_ns "$EDITOR_PID")
   moves_before=$(moves)
   sleep "$seconds"
-  after=$(cpu_ticks "$EDITOR_PID")
+  after=$(cpu_ns "$EDITOR_PID")
   moves_after=$(moves)
-  awk -v label="$1" -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+  awk -v label="$1" -v ns=$((after - before)) -v s="$seconds" \
     -v moved=$((moves_after - moves_before)) \
     'BEGIN { printf "%-15s %5.2f %% of one core over %d s, %d moves/s\n", label,
-             100 * ticks / (hz * s), s, moved / s }'
+             100 * ns / (1e9 * s), s, moved / s }'
 }
 
 log_dir="$(mktemp -d)"

@@ -207,11 +207,19 @@ uint64_t SdlHost::ElapsedMs() const {
 bool SdlHost::TakeEvents(uint32_t wait_ms) {
   SDL_Event event;
   bool any = false;
-  // One look at the window system a call, each look costing a round of socket reads: what it
-  // queued is then handed out without asking again, and what arrives meanwhile is taken in by the
-  // next call.
-  if (wait_ms == 0 || event_wait_.Available()) {
-    if (wait_ms > 0) event_wait_.Wait(wait_ms);
+  // At most one look at the window system a call, each look costing a round of socket reads:
+  // what it queued is then handed out without asking again, and what arrives meanwhile is taken
+  // in by the next call. A call that does not wait looks only when the connection has news; one
+  // that waits always looks, since the window system's own bookkeeping (a change of focus, say)
+  // also moves on there.
+  if (event_wait_.Available()) {
+    if (wait_ms > 0) {
+      event_wait_.Wait(wait_ms);
+      SDL_PumpEvents();
+    } else if (event_wait_.Pending()) {
+      SDL_PumpEvents();
+    }
+  } else if (wait_ms == 0) {
     SDL_PumpEvents();
   } else if (SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
     HandleEvent(event);

@@ -20,6 +20,8 @@ class X11EventWait {
   // Sleeps until the connection has something to read or wait_ms milliseconds have passed. Does
   // not sleep while events already read from the connection wait to be taken in.
   void Wait(uint32_t wait_ms) const;
+  // Whether the connection has something to read, or events read from it wait to be taken in.
+  bool Pending() const;
 
  private:
   // Xlib's Display, kept opaque here so that the host's other files need no Xlib header.
