@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/present/row_difference.hpp"
@@ -109,13 +110,14 @@ void ChangedRuns(const RowBits& pixels, std::vector<std::pair<int, int>>& runs) 
 // rest, as after a new mask or a window drawn over the grid.
 constexpr int kSampledRowStep = 16;
 
-void ScreenComposer::RowRuns(const Framebuffer& screen, int y, const RowBits& in_dirty,
-                             const RowBits& under_pointer,
-                             std::vector<std::pair<int, int>>& runs) const {
-  runs.clear();
+bool ScreenComposer::PointerRow(int y) const {
   const PixelRect& pointer = shown_pointer_.rect;
-  const bool pointer_row =
-      shown_pointer_.shown && !pointer.Empty() && pointer.y1 <= y && y <= pointer.y2;
+  return shown_pointer_.shown && !pointer.Empty() && pointer.y1 <= y && y <= pointer.y2;
+}
+
+RowBits ScreenComposer::DecidingPixels(const Framebuffer& screen, int y, const RowBits& in_dirty,
+                                       const RowBits& under_pointer) const {
+  const bool pointer_row = PointerRow(y);
   RowBits pixels =
       DifferingPixels(screen.Row(y), &composed_[static_cast<size_t>(y) * kScreenWidth]);
   uint64_t any = 0;
@@ -125,14 +127,20 @@ void ScreenComposer::RowRuns(const Framebuffer& screen, int y, const RowBits& in
     if (pointer_row) pixels[word] &= ~under_pointer[word];
     any |= pixels[word];
   }
-  if (any == 0) return;
-  if (pointer_row) {
-    // Nor do the pixels under it part two runs.
+  if (any != 0 && pointer_row) {
     for (size_t word = 0; word < pixels.size(); ++word)
       pixels[word] |= under_pointer[word] & in_dirty[word];
   }
+  return pixels;
+}
+
+void ScreenComposer::RunsOf(int y, const RowBits& pixels,
+                            std::vector<std::pair<int, int>>& runs) const {
+  runs.clear();
+  if (std::all_of(pixels.begin(), pixels.end(), [](uint64_t word) { return word == 0; })) return;
   ChangedRuns(pixels, runs);
-  if (pointer_row) {
+  if (PointerRow(y)) {
+    const PixelRect& pointer = shown_pointer_.rect;
     std::erase_if(
         runs, [&](const auto& run) { return pointer.x1 <= run.first && run.second <= pointer.x2; });
   }
@@ -151,7 +159,7 @@ void ScreenComposer::AddChanges(const Framebuffer& screen, const PixelRect& dirt
   int64_t sampled_px = 0;
   int64_t sampled_changed_px = 0;
   for (int y = dirty.y1; y <= dirty.y2; y += kSampledRowStep) {
-    RowRuns(screen, y, in_dirty, under_pointer, runs);
+    RunsOf(y, DecidingPixels(screen, y, in_dirty, under_pointer), runs);
     sampled_px += dirty.x2 - dirty.x1 + 1;
     for (const auto& [x1, x2] : runs) sampled_changed_px += x2 - x1 + 1;
   }
@@ -161,8 +169,18 @@ void ScreenComposer::AddChanges(const Framebuffer& screen, const PixelRect& dirt
   }
   std::vector<PixelRect> open;
   std::vector<PixelRect> continued;
+  // The row before's deciding pixels: a row like it (as down a band's sides) has its runs, each
+  // continuing the rectangle it continued.
+  std::optional<std::pair<RowBits, bool>> previous;
   for (int y = dirty.y1; y <= dirty.y2; ++y) {
-    RowRuns(screen, y, in_dirty, under_pointer, runs);
+    const std::pair<RowBits, bool> deciding{DecidingPixels(screen, y, in_dirty, under_pointer),
+                                            PointerRow(y)};
+    if (deciding == previous) {
+      for (PixelRect& rect : open) rect.y2 = y;
+      continue;
+    }
+    previous = deciding;
+    RunsOf(y, deciding.first, runs);
     if (runs.empty() && open.empty()) continue;
     continued.clear();
     for (const auto& [x1, x2] : runs) {

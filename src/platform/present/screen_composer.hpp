@@ -34,10 +34,17 @@ class ScreenComposer {
   };
   static PointerState PointerOf(const MouseDriver& mouse);
   static bool Same(const PointerState& a, const PointerState& b);
-  // The changed runs of row y among the pixels of `in_dirty`, as first and last x; the bits of
-  // `under_pointer` are the pointer's columns, taken in the rows it covers.
-  void RowRuns(const Framebuffer& screen, int y, const RowBits& in_dirty,
-               const RowBits& under_pointer, std::vector<std::pair<int, int>>& runs) const;
+  // Whether the pointer shown last covers row y.
+  bool PointerRow(int y) const;
+  // The pixels of row y that decide its changed runs: those of `in_dirty` that differ from the
+  // composed picture, and in the rows the pointer covers (whose columns are the bits of
+  // `under_pointer`) not those under it, though they are added back when any other differs, so
+  // that they never part two runs. All 0 when no pixel differs.
+  RowBits DecidingPixels(const Framebuffer& screen, int y, const RowBits& in_dirty,
+                         const RowBits& under_pointer) const;
+  // The changed runs of row y from its deciding pixels, as first and last x; none lies wholly
+  // under the pointer.
+  void RunsOf(int y, const RowBits& pixels, std::vector<std::pair<int, int>>& runs) const;
   // Appends the rectangles of the dirty area whose pixels differ from the composed picture.
   void AddChanges(const Framebuffer& screen, const PixelRect& dirty,
                   std::vector<PixelRect>& changed) const;
