@@ -61,16 +61,28 @@ void Framebuffer::Fill(uint8_t colour) {
 
 namespace {
 
-MASKEDIT_VECTOR_CLONES void ClearWhere(uint8_t* __restrict marks, const uint8_t* __restrict where,
-                                       size_t count) {
-  for (size_t i = 0; i < count; ++i) marks[i] = static_cast<uint8_t>(marks[i] & ~where[i]);
+// Plain byte logic without branches, a row's pixels and, where it has any, its marks in one
+// pass.
+template <bool kClearMarks>
+MASKEDIT_VECTOR_CLONES void PaintRowWhere(uint8_t* __restrict pixels, uint8_t* __restrict marks,
+                                          const uint8_t* __restrict where, size_t count,
+                                          uint8_t colour) {
+  for (size_t i = 0; i < count; ++i) {
+    pixels[i] = static_cast<uint8_t>((pixels[i] & ~where[i]) | (colour & where[i]));
+    if constexpr (kClearMarks) marks[i] = static_cast<uint8_t>(marks[i] & ~where[i]);
+  }
 }
 
 }  // namespace
 
-void Framebuffer::ClearMarksWhere(int y, int x, std::span<const uint8_t> where) {
-  if (!marked_rows_[static_cast<size_t>(y)]) return;
-  ClearWhere(&marks_[static_cast<size_t>(y * kScreenWidth + x)], where.data(), where.size());
+void Framebuffer::PaintWhere(int y, int x, std::span<const uint8_t> where, uint8_t colour) {
+  const auto at = static_cast<size_t>(y * kScreenWidth + x);
+  // Rows never marked have no marks to clear.
+  if (marked_rows_[static_cast<size_t>(y)]) {
+    PaintRowWhere<true>(&pixels_[at], &marks_[at], where.data(), where.size(), colour);
+  } else {
+    PaintRowWhere<false>(&pixels_[at], &marks_[at], where.data(), where.size(), colour);
+  }
 }
 
 void Framebuffer::SetMarks(int x, int y, std::span<const uint8_t> marks) {

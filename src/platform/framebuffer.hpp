@@ -76,8 +76,9 @@ class Framebuffer {
                 static_cast<std::size_t>(x2 - x1 + 1));
     if (x1 == 0 && x2 == kScreenWidth - 1) marked_rows_[static_cast<std::size_t>(y)] = false;
   }
-  // Clears the marks of row y from x on wherever `where` holds 0xFF (on screen).
-  void ClearMarksWhere(int y, int x, std::span<const uint8_t> where);
+  // Sets the pixels of row y from x on to `colour` wherever `where` holds 0xFF (on screen), and
+  // clears their marks; the dirty area is the caller's to widen.
+  void PaintWhere(int y, int x, std::span<const uint8_t> where, uint8_t colour);
   // Sets the marks of row y from x on to `marks`, cut to the screen; the pixels stay as they are.
   void SetMarks(int x, int y, std::span<const uint8_t> marks);
   // Marks x1..x2 by y1..y2 (both included, cut to the screen) with `mark`.

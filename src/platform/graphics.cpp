@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/palette.hpp"
-#include "platform/vector_clones.hpp"
 
 namespace maskedit {
 namespace {
@@ -130,14 +129,6 @@ int FindOtherByte(const uint8_t* row, int from, int to, uint8_t value) {
   return to;
 }
 
-// Sets row[i] to `colour` wherever mark[i] is 0xFF.
-MASKEDIT_VECTOR_CLONES void PaintMarked(uint8_t* __restrict row, const uint8_t* __restrict mark,
-                                        size_t width, uint8_t colour) {
-  for (size_t i = 0; i < width; ++i) {
-    row[i] = static_cast<uint8_t>((row[i] & ~mark[i]) | (colour & mark[i]));
-  }
-}
-
 }  // namespace
 
 void Painter::ClearDevice() {
@@ -239,16 +230,15 @@ void Painter::VerticalLines(int x, int y1, int y2, std::span<const uint8_t> mark
     if (row_period > 0 && (y - first_y) % row_period == 0) continue;
     top = std::min(top, y);
     bottom = y;
-    uint8_t* row = screen_.MutableRow(y) + columns->first;
     if (few) {
+      uint8_t* row = screen_.MutableRow(y) + columns->first;
       for (size_t line = 0; line < line_count; ++line) {
         row[lines[line]] = colour;
         const int line_x = columns->first + static_cast<int>(lines[line]);
         screen_.ClearMarks(y, line_x, line_x);
       }
     } else {
-      PaintMarked(row, mark, width, colour);
-      screen_.ClearMarksWhere(y, columns->first, std::span(mark, width));
+      screen_.PaintWhere(y, columns->first, std::span(mark, width), colour);
     }
   }
   if (top <= bottom) screen_.MarkDirty({columns->first, top, columns->second, bottom});
