@@ -143,11 +143,14 @@ compare() {
 
 mkdir -p "$work/scripts"
 cd "$root" || exit 1
+# Every committed text file is a script unless said otherwise; the web tests' npm packages, which
+# the set-up installs, bring text files of their own.
 while IFS= read -r script; do
   [[ $not_scripts == *" $script "* ]] && continue
   name=${script%.txt}
   compare "${name//\//_}" "$root/$script" "${start_up_mask[$script]:-}"
-done < <(find docs packaging tests -name '*.txt' ! -name CMakeLists.txt | LC_ALL=C sort)
+done < <(find docs packaging tests -name node_modules -prune -o -name '*.txt' ! -name CMakeLists.txt \
+  -print | LC_ALL=C sort)
 
 if ((count > 0)); then
   "$soak" --write-scripts "$work/generated" --first-seed "$first_seed" --seeds "$count" \
