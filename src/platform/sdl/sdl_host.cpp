@@ -214,7 +214,16 @@ bool SdlHost::TakeEvents(uint32_t wait_ms) {
   // also moves on there.
   if (event_wait_.Available()) {
     if (wait_ms > 0) {
-      event_wait_.Wait(wait_ms);
+      // Within a frame of the last present, what arrives could not show before the next frame
+      // anyway: the wait sleeps until then and takes it all in at once, one wake a frame instead
+      // of one an event. Each event keeps its own time, so a click is timed as it was made.
+      const uint64_t until_frame_us = pacer_.TimeUntilDueUs(NowUs());
+      if (until_frame_us > 0) {
+        SDL_Delay(
+            static_cast<uint32_t>(std::min<uint64_t>(wait_ms, (until_frame_us + 999) / 1000)));
+      } else {
+        event_wait_.Wait(wait_ms);
+      }
       SDL_PumpEvents();
     } else if (event_wait_.Pending()) {
       SDL_PumpEvents();
