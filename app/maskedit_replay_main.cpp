@@ -1,14 +1,12 @@
 // maskedit-replay SCRIPT: runs the editor headless, driven by the script, in the current directory.
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "cli/replay_script_file.hpp"
 #include "cli/state_dump.hpp"
 #include "control/editor.hpp"
 #include "platform/machine.hpp"
@@ -32,30 +30,17 @@ int main(int argc, char** argv) {
           line, "maskedit-replay", maskedit::ReplayUsage(), std::cout, std::cerr)) {
     return *exit_code;
   }
-  std::ifstream file(line.script_file, std::ios::binary);
-  // A directory opens as a stream that reads nothing, which would play as an empty script.
-  std::error_code status_error;
-  if (!file || std::filesystem::is_directory(line.script_file, status_error)) {
-    std::cerr << "maskedit-replay: cannot read " << line.script_file << '\n';
-    return kBadScriptExitCode;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  maskedit::ReplayScript script;
-  try {
-    script = maskedit::ParseReplayScript(text.str());
-  } catch (const maskedit::ReplayScriptError& error) {
-    std::cerr << "maskedit-replay: line " << error.Line() << ": " << error.what() << '\n';
-    return kBadScriptExitCode;
-  }
+  std::optional<maskedit::ReplayScript> script =
+      maskedit::ReadReplayScriptFile(line.script_file, std::cerr);
+  if (!script) return kBadScriptExitCode;
   const maskedit::StartUpMask mask =
-      maskedit::FindStartUpMask(script.mask, line.script_file, line.mask_file);
+      maskedit::FindStartUpMask(script->mask, line.script_file, line.mask_file);
   if (!mask.error.empty()) {
     std::cerr << "maskedit-replay: " << mask.error << '\n';
     return kBadScriptExitCode;
   }
   maskedit::Devices devices;
-  maskedit::ReplayHost host(devices, std::move(script));
+  maskedit::ReplayHost host(devices, std::move(*script));
   if (!line.reference_file.empty()) {
     host.SetReference(maskedit::OpenReference(line.reference_file, line.reference_dim_percent,
                                               "maskedit-replay", std::cerr));

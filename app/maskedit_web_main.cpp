@@ -3,16 +3,15 @@
 // the page.
 #include <emscripten.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string_view>
 
+#include "cli/replay_script_file.hpp"
 #include "cli/state_dump.hpp"
 #include "control/editor.hpp"
 #include "platform/machine.hpp"
 #include "platform/replay/replay_host.hpp"
-#include "platform/script/replay_script.hpp"
 #include "platform/web/page_pictures.hpp"
 #include "platform/web/web_host.hpp"
 
@@ -37,22 +36,15 @@ int RunEditor() {
 // A recorded mask is the executable's to check (its checksum needs zlib): such scripts are
 // refused here.
 int RunReplay(const char* script_file) {
-  std::ifstream file(script_file, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  maskedit::ReplayScript script;
-  try {
-    script = maskedit::ParseReplayScript(text.str());
-  } catch (const maskedit::ReplayScriptError& error) {
-    std::cerr << "maskedit-replay: line " << error.Line() << ": " << error.what() << '\n';
-    return kBadScriptExitCode;
-  }
-  if (script.mask) {
+  std::optional<maskedit::ReplayScript> script =
+      maskedit::ReadReplayScriptFile(script_file, std::cerr);
+  if (!script) return kBadScriptExitCode;
+  if (script->mask) {
     std::cerr << "maskedit-replay: a script that recorded its mask plays in maskedit-replay\n";
     return kBadScriptExitCode;
   }
   maskedit::Devices devices;
-  maskedit::ReplayHost host(devices, std::move(script), maskedit::PagePictures());
+  maskedit::ReplayHost host(devices, std::move(*script), maskedit::PagePictures());
   maskedit::Machine machine(host, devices, std::cout);
   maskedit::RecoveryOptions recovery;
   recovery.program = "maskedit-replay";

@@ -157,8 +157,8 @@ void SdlHost::CloseGraphics() {
 
 void SdlHost::Poll() {
   if (window_ == nullptr) return;
-  // Sleep only after polls that found nothing; an event ends the sleep at once, so input is never
-  // held back by it.
+  // Sleep only after polls that found nothing; an event ends the sleep at once (within a frame of
+  // the last present, at that frame), so input is never held back by it for long.
   const uint32_t wait_ms = WaitLimitMs(IdleWaitMs(idle_polls_, kMaxIdleWaitMs));
   bool news = TakeEvents(wait_ms);
   news = UpdateButtons() || news;
