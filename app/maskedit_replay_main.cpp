@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
-#include "cli/replay_script_file.hpp"
 #include "cli/state_dump.hpp"
 #include "control/editor.hpp"
 #include "platform/machine.hpp"
@@ -14,6 +13,7 @@
 #include "platform/replay/replay_host.hpp"
 #include "platform/script/recorded_mask.hpp"
 #include "platform/script/replay_script.hpp"
+#include "platform/script/replay_script_file.hpp"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/replay_script_file.hpp"
 #include "cli/state_dump.hpp"
 #include "control/editor.hpp"
 #include "platform/machine.hpp"
 #include "platform/replay/replay_host.hpp"
+#include "platform/script/replay_script_file.hpp"
 #include "platform/web/page_pictures.hpp"
 #include "platform/web/web_host.hpp"
 

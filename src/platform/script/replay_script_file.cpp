@@ -1,4 +1,4 @@
-#include "cli/replay_script_file.hpp"
+#include "platform/script/replay_script_file.hpp"
 
 #include <filesystem>
 #include <fstream>
