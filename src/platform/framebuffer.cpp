@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/vector_clones.hpp"
-
 namespace maskedit {
 
 void PixelRect::Unite(const PixelRect& other) {
@@ -62,11 +60,16 @@ void Framebuffer::Fill(uint8_t colour) {
 namespace {
 
 // Plain byte logic without branches, a row's pixels and, where it has any, its marks in one
-// pass.
+// pass. Built twice, on AVX2 vector steps and on the baseline ones, the loader picking the one the
+// processor runs; not under ThreadSanitizer, whose runtime is not yet set up when the clones'
+// resolver runs at load time, nor with clang (the fuzz targets and the checks), which does not
+// clone function templates.
 template <bool kClearMarks>
-MASKEDIT_VECTOR_CLONES void PaintRowWhere(uint8_t* __restrict pixels, uint8_t* __restrict marks,
-                                          const uint8_t* __restrict where, size_t count,
-                                          uint8_t colour) {
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void PaintRowWhere(uint8_t* __restrict pixels, uint8_t* __restrict marks,
+                   const uint8_t* __restrict where, size_t count, uint8_t colour) {
   for (size_t i = 0; i < count; ++i) {
     pixels[i] = static_cast<uint8_t>((pixels[i] & ~where[i]) | (colour & where[i]));
     if constexpr (kClearMarks) marks[i] = static_cast<uint8_t>(marks[i] & ~where[i]);

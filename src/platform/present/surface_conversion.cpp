@@ -21,15 +21,9 @@ void StorePixel(uint8_t* destination, uint32_t value) {
   std::memcpy(destination, reinterpret_cast<const uint8_t*>(&value) + kSkip, kBytes);
 }
 
-// One screen row of an overlay; both null without one.
-struct OverlayRow {
-  const uint8_t* marks = nullptr;
-  const uint32_t* values = nullptr;
-};
-
 uint32_t ValueOf(const uint8_t* source, int screen_x, const ColourTable& colours,
-                 const OverlayRow& overlay) {
-  if (overlay.marks != nullptr && overlay.marks[screen_x] != kNoMark) {
+                 const PictureOverlay& overlay) {
+  if (overlay.Shown() && overlay.marks[screen_x] != kNoMark) {
     return overlay.values[screen_x];
   }
   return colours[source[screen_x] & 15];
@@ -37,7 +31,7 @@ uint32_t ValueOf(const uint8_t* source, int screen_x, const ColourTable& colours
 
 // Writes window pixels x_first..x_last (both included) of one row from the screen row `source`.
 template <int kBytes>
-void ConvertSpan(const uint8_t* source, const ColourTable& colours, const OverlayRow& overlay,
+void ConvertSpan(const uint8_t* source, const ColourTable& colours, const PictureOverlay& overlay,
                  const ViewTransform& view, int x_first, int x_last, uint8_t* row) {
   uint8_t* out = row + x_first * kBytes;
   if (view.scale == 1) {
@@ -58,17 +52,14 @@ void ConvertSpan(const uint8_t* source, const ColourTable& colours, const Overla
 // One row of 32-bit pixels with the processor's vector lookup: the whole scaled pixels in the
 // middle, and whatever it leaves (a cut scaled pixel at either end, a short tail) plainly.
 void ConvertSpanVector(ConversionPath path, const uint8_t* source, const ColourTable& colours,
-                       const OverlayRow& overlay, const ViewTransform& view, int x_first,
+                       const PictureOverlay& overlay, const ViewTransform& view, int x_first,
                        int x_last, uint8_t* row) {
   const int scale = view.scale;
   const int cut = (x_first - view.offset_x) % scale;
   const int whole_x = cut == 0 ? x_first : x_first + scale - cut;
   const int blocks = (x_last + 1 - whole_x) / scale;
   const int first_screen_x = (whole_x - view.offset_x) / scale;
-  VectorOverlay from_overlay;
-  if (overlay.marks != nullptr) {
-    from_overlay = {overlay.marks + first_screen_x, overlay.values + first_screen_x};
-  }
+  const PictureOverlay from_overlay = overlay.From(static_cast<size_t>(first_screen_x));
   uint8_t* to = row + static_cast<ptrdiff_t>(whole_x) * 4;
   int done = 0;
   if (blocks >= kShortestVectorSpan) {
@@ -107,8 +98,8 @@ WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const Co
     } else {
       const auto row_at = static_cast<size_t>((y - view.offset_y) / view.scale * kScreenWidth);
       const uint8_t* source = indices + row_at;
-      OverlayRow overlay_row;
-      if (overlay != nullptr) overlay_row = {overlay->marks + row_at, overlay->values + row_at};
+      const PictureOverlay overlay_row =
+          overlay != nullptr ? overlay->From(row_at) : PictureOverlay{};
       if (vector) {
         ConvertSpanVector(path, source, colours, overlay_row, view, x_first, x_last, row);
       } else {

@@ -38,12 +38,19 @@ ConversionPath FastestConversionPath();
 // Whether this processor runs `path`.
 bool ProcessorRuns(ConversionPath path);
 
-// A picture shown in place of the screen's colours where the screen is marked: for every screen
-// pixel, 640 by 480 row by row, its mark (kNoMark where the screen's own colour shows) and the
-// picture's pixel value in the target's format.
+// A picture shown in place of the screen's colours where the screen is marked: for each pixel
+// from the first on, row after row of 640 (the whole screen, as ConvertRect takes it), its mark
+// (kNoMark where the screen's own colour shows) and the picture's pixel value in the target's
+// format. Both null where no picture is shown.
 struct PictureOverlay {
-  const uint8_t* marks;
-  const uint32_t* values;
+  const uint8_t* marks = nullptr;
+  const uint32_t* values = nullptr;
+
+  bool Shown() const { return marks != nullptr; }
+  // The same overlay from `pixels` pixels further on.
+  PictureOverlay From(size_t pixels) const {
+    return Shown() ? PictureOverlay{marks + pixels, values + pixels} : PictureOverlay{};
+  }
 };
 
 // Converts the screen rectangle `rect` of `indices` (640 by 480 colour indices) into the target

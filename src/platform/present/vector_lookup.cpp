@@ -36,7 +36,7 @@ bool ProcessorHasAvx2() {
 
 __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int count, int scale,
                                                     const ColourTable& colours,
-                                                    const VectorOverlay& overlay, uint8_t* out) {
+                                                    const PictureOverlay& overlay, uint8_t* out) {
   if (scale < 1 || scale > kMaxVectorScale) return 0;
   const auto planes = BytePlanes(colours);
   __m128i plane[4];
@@ -76,7 +76,7 @@ __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int c
     uint8_t* group = out + static_cast<size_t>(done) * 4 * static_cast<size_t>(scale);
     for (int k = 0; k < 4; ++k) {
       __m128i four = pixels[k];
-      if (overlay.marks != nullptr) {
+      if (overlay.Shown()) {
         const auto at = static_cast<size_t>(done + 4 * k);
         uint32_t marks = 0;
         std::memcpy(&marks, overlay.marks + at, sizeof marks);
@@ -103,7 +103,7 @@ __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int c
 
 __attribute__((target("avx2"))) int LookupRowAvx2(const uint8_t* source, int count, int scale,
                                                   const ColourTable& colours,
-                                                  const VectorOverlay& overlay, uint8_t* out) {
+                                                  const PictureOverlay& overlay, uint8_t* out) {
   if (scale < 1 || scale > kMaxVectorScale) return 0;
   const auto planes = BytePlanes(colours);
   __m256i plane[4];
@@ -145,7 +145,7 @@ __attribute__((target("avx2"))) int LookupRowAvx2(const uint8_t* source, int cou
     uint8_t* group = out + static_cast<size_t>(done) * 4 * static_cast<size_t>(scale);
     for (int k = 0; k < 4; ++k) {
       __m256i eight = pixels[k];
-      if (overlay.marks != nullptr) {
+      if (overlay.Shown()) {
         const auto at = static_cast<size_t>(done + 8 * k);
         const __m256i wide = _mm256_cvtepu8_epi32(
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(overlay.marks + at)));
@@ -178,11 +178,11 @@ bool ProcessorHasAvx2() {
   return false;
 }
 
-int LookupRowSsse3(const uint8_t*, int, int, const ColourTable&, const VectorOverlay&, uint8_t*) {
+int LookupRowSsse3(const uint8_t*, int, int, const ColourTable&, const PictureOverlay&, uint8_t*) {
   return 0;
 }
 
-int LookupRowAvx2(const uint8_t*, int, int, const ColourTable&, const VectorOverlay&, uint8_t*) {
+int LookupRowAvx2(const uint8_t*, int, int, const ColourTable&, const PictureOverlay&, uint8_t*) {
   return 0;
 }
 
