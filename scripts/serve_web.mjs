@@ -2,7 +2,7 @@
 // [PORT]. Also used by the web tests, which import serveDirectory.
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
-import {extname, join, normalize, resolve} from 'node:path';
+import {extname, join, normalize, resolve, sep} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 const kTypes = {
@@ -18,7 +18,13 @@ const kTypes = {
 // directories under URL prefixes ({'/scripts/': DIR}).
 export function serveDirectory(directory, port, mounts = {}) {
   const server = createServer(async (request, response) => {
-    let path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
     let root = resolve(directory);
     for (const [prefix, mounted] of Object.entries(mounts)) {
       if (!path.startsWith(prefix)) continue;
@@ -26,7 +32,8 @@ export function serveDirectory(directory, port, mounts = {}) {
       path = path.slice(prefix.length - 1);
     }
     const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
-    if (!file.startsWith(root)) {
+    // Within the root itself, not a sibling whose name only starts like it.
+    if (!file.startsWith(root + sep)) {
       response.writeHead(403).end();
       return;
     }
