@@ -79,6 +79,20 @@ class Framebuffer {
   // Sets the pixels of row y from x on to `colour` wherever `where` holds 0xFF (on screen), and
   // clears their marks; the dirty area is the caller's to widen.
   void PaintWhere(int y, int x, std::span<const uint8_t> where, uint8_t colour);
+  // The same for the eight pixels x..x+7 of row y (on screen), `where` holding their bytes in
+  // memory order: one word a row for the glyphs of text.
+  void PaintEightWhere(int y, int x, uint64_t where, uint8_t colour) {
+    const auto at = static_cast<std::size_t>(y * kScreenWidth + x);
+    uint64_t pixels = 0;
+    std::memcpy(&pixels, &pixels_[at], sizeof pixels);
+    pixels = (pixels & ~where) | ((colour * uint64_t{0x0101010101010101}) & where);
+    std::memcpy(&pixels_[at], &pixels, sizeof pixels);
+    if (!marked_rows_[static_cast<std::size_t>(y)]) return;
+    uint64_t marks = 0;
+    std::memcpy(&marks, &marks_[at], sizeof marks);
+    marks &= ~where;
+    std::memcpy(&marks_[at], &marks, sizeof marks);
+  }
   // Sets the marks of row y from x on to `marks`, cut to the screen; the pixels stay as they are.
   void SetMarks(int x, int y, std::span<const uint8_t> marks);
   // Marks x1..x2 by y1..y2 (both included, cut to the screen) with `mark`.

@@ -2,6 +2,8 @@
 // graphics.cpp.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +27,20 @@ constexpr FontScale kSansSerifFontScale{1, 1};
 
 // Rows 0 to 6 of an 8 by 8 glyph stand above the baseline; row 7 holds only descenders.
 constexpr int kBitmapBodyRows = 7;
+
+// Byte k of entry b is 0xFF where bit 7 - k of b is set: a glyph row as a mask of its eight
+// pixels, leftmost first.
+constexpr std::array<uint64_t, 256> kRowMasks = [] {
+  std::array<uint64_t, 256> masks{};
+  for (unsigned b = 0; b < masks.size(); ++b) {
+    std::array<uint8_t, kBitmapGlyphSize> bytes{};
+    for (int k = 0; k < kBitmapGlyphSize; ++k) {
+      bytes[static_cast<size_t>(k)] = (b & (0x80u >> k)) != 0 ? 0xFF : 0;
+    }
+    masks[b] = std::bit_cast<uint64_t>(bytes);
+  }
+  return masks;
+}();
 
 // Walks a stroked text as runs of characters the font draws and single characters it lacks,
 // which take an 8 by 8 glyph's width: visit(run, stroked, left) with the run's left edge in
@@ -107,6 +123,29 @@ void Painter::DrawBitmapGlyph(int x, int y, char c) {
   const uint8_t colour = colour_;
   const BitmapGlyph& glyph = BitmapFontGlyphs()[static_cast<unsigned char>(c)];
   const int64_t cell_x = int64_t{x} + origin_x_;
+  const int64_t cell_y = int64_t{y} + origin_y_;
+  if (scale == 1 && cell_x >= 0 && cell_x <= kScreenWidth - kBitmapGlyphSize && cell_y >= 0 &&
+      cell_y <= kScreenHeight - kBitmapGlyphSize) {
+    // Wholly on the screen at its own size, as menus and dialogs draw it: a row at once.
+    unsigned columns = 0;
+    int first_row = -1;
+    int last_row = -1;
+    for (int row = 0; row < kBitmapGlyphSize; ++row) {
+      const unsigned bits = glyph[static_cast<size_t>(row)];
+      if (bits == 0) continue;
+      screen_.PaintEightWhere(static_cast<int>(cell_y) + row, static_cast<int>(cell_x),
+                              kRowMasks[bits], colour);
+      columns |= bits;
+      if (first_row < 0) first_row = row;
+      last_row = row;
+    }
+    if (columns == 0) return;
+    const int left = static_cast<int>(cell_x);
+    const int top = static_cast<int>(cell_y);
+    screen_.MarkDirty({left + std::countl_zero(static_cast<uint8_t>(columns)), top + first_row,
+                       left + kBitmapGlyphSize - 1 - std::countr_zero(columns), top + last_row});
+    return;
+  }
   int left = kScreenWidth;
   int top = kScreenHeight;
   int right = -1;
@@ -115,7 +154,7 @@ void Painter::DrawBitmapGlyph(int x, int y, char c) {
     const unsigned bits = glyph[static_cast<size_t>(row)];
     if (bits == 0) continue;
     for (int dy = 0; dy < scale; ++dy) {
-      const int64_t screen_y = int64_t{y} + origin_y_ + row * scale + dy;
+      const int64_t screen_y = cell_y + row * scale + dy;
       if (screen_y < 0 || screen_y >= kScreenHeight) continue;
       uint8_t* pixels = screen_.MutableRow(static_cast<int>(screen_y));
       for (int column = 0; column < kBitmapGlyphSize; ++column) {

@@ -86,6 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                    p.OutTextXY(630, 470, "Menu");
                    p.OutTextXY(20, 20, "Write Mode");
                  }},
+        // At its own size a glyph wholly on the screen is set a row at once, one cut by the edge
+        // pixel by pixel.
+        DrawCase{"BitmapTextAtItsOwnSize",
+                 [](Painter& p, Framebuffer&) {
+                   p.OutTextXY(20, 300, "Object 12");
+                   p.OutTextXY(636, 476, "Cut");
+                 }},
         DrawCase{"FloodFill",
                  [](Painter& p, Framebuffer&) {
                    p.SetColor(kWhite);
