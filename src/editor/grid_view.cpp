@@ -75,8 +75,8 @@ void DrawGridLines(EditorContext& ctx) {
 
 // Composes one row of cells into a screen row: the row's lines (`base`) with the inside of every
 // used cell painted over them.
-void FillCellRow(ScreenRow& cells, const ScreenRow& base, const uint8_t* source, int columns,
-                 int width) {
+void FillCellRow(std::span<uint8_t, kScreenWidth> cells, const ScreenRow& base,
+                 const uint8_t* source, int columns, int width) {
   // Cells whose inside starts right of the screen show nothing.
   const int visible = std::min(columns, (kScreenWidth - 2) / width);
   if (width == 2) {
@@ -94,7 +94,7 @@ void FillCellRow(ScreenRow& cells, const ScreenRow& base, const uint8_t* source,
               cells.begin() + static_cast<std::ptrdiff_t>(composed));
     return;
   }
-  cells = base;
+  std::copy(base.begin(), base.end(), cells.begin());
   for (int column = 0; column <= visible; ++column) {
     if (source[column] == 0) continue;
     const int left = width * column + 1;
@@ -145,20 +145,36 @@ void DrawFullGrid(EditorContext& ctx) {
   ScreenRow marks{};
   bool marked = false;
   int composed_row = -1;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const int row = y / grid.height;
-    if (y <= grid.bottom && y % grid.height == 0) {
+  // A row of cells one pixel tall is put once, so it is composed straight into the screen.
+  const bool in_place = grid.height == 2;
+  // The row of cells screen row y lies in and y's place in it, counted along rather than divided
+  // out for every screen row.
+  int row = 0;
+  int in_row = 0;
+  for (int y = 0; y < kScreenHeight; ++y, ++in_row) {
+    if (in_row == grid.height) {
+      ++row;
+      in_row = 0;
+    }
+    if (y <= grid.bottom && in_row == 0) {
       ctx.painter.PutRow(0, y, line);
     } else if (row > grid.rows) {
       ctx.painter.PutRow(0, y, blank);
     } else {
       if (row != composed_row) {
         const uint8_t* source = &ctx.MaskGrid.At(static_cast<uint16_t>(row), 0);
-        FillCellRow(cells, row < grid.rows ? crossing : blank, source, grid.columns, grid.width);
+        const auto fill = [&](std::span<uint8_t, kScreenWidth> out) {
+          FillCellRow(out, row < grid.rows ? crossing : blank, source, grid.columns, grid.width);
+        };
+        if (in_place) {
+          ctx.painter.ComposeRow(y, fill);
+        } else {
+          fill(cells);
+        }
         marked = row < grid.rows && MarkCellRow(marks, source, grid.columns, grid.width);
         composed_row = row;
       }
-      ctx.painter.PutRow(0, y, cells);
+      if (!in_place) ctx.painter.PutRow(0, y, cells);
       if (marked) ctx.painter.MarkRow(0, y, marks);
     }
   }

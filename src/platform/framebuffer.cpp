@@ -5,18 +5,6 @@
 
 namespace maskedit {
 
-void PixelRect::Unite(const PixelRect& other) {
-  if (other.Empty()) return;
-  if (Empty()) {
-    *this = other;
-    return;
-  }
-  x1 = std::min(x1, other.x1);
-  y1 = std::min(y1, other.y1);
-  x2 = std::max(x2, other.x2);
-  y2 = std::max(y2, other.y2);
-}
-
 PixelRect PixelRect::ClippedToScreen() const {
   PixelRect r{std::max(x1, 0), std::max(y1, 0), std::min(x2, kScreenWidth - 1),
               std::min(y2, kScreenHeight - 1)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,17 @@ struct PixelRect {
 
   bool Empty() const { return x2 < x1 || y2 < y1; }
   // Grows this rectangle to cover `other` as well.
-  void Unite(const PixelRect& other);
+  void Unite(const PixelRect& other) {
+    if (other.Empty()) return;
+    if (Empty()) {
+      *this = other;
+      return;
+    }
+    x1 = std::min(x1, other.x1);
+    y1 = std::min(y1, other.y1);
+    x2 = std::max(x2, other.x2);
+    y2 = std::max(y2, other.y2);
+  }
   // This rectangle cut to the screen.
   PixelRect ClippedToScreen() const;
 };

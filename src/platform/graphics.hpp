@@ -59,6 +59,10 @@ class Painter {
   void Bar(int x1, int y1, int x2, int y2);
   // Copies a row of colour indices to the screen, its first pixel at (x, y).
   void PutRow(int x, int y, std::span<const uint8_t> pixels);
+  // The same as compose(row) into a row of its own and PutRow(0, y, row), but where the viewport
+  // starts at the screen's left edge the row is composed in place, without the copy.
+  template <typename Compose>
+  void ComposeRow(int y, Compose&& compose);
   // Draws a vertical line from y1 to y2 in the current colour at x + i for every i whose mark is
   // 0xFF (a mark of 0 leaves that column as it is), row by row over the whole band at once. With
   // a row period p above 0, rows y1, y1 + p, y1 + 2p, ... are left alone: the caller fills them.
@@ -140,5 +144,21 @@ class Painter {
   // that it is not tried again.
   std::map<int, std::unique_ptr<StrokedFont>> stroked_fonts_;
 };
+
+template <typename Compose>
+void Painter::ComposeRow(int y, Compose&& compose) {
+  if (origin_x_ != 0) {
+    std::array<uint8_t, kScreenWidth> row{};
+    compose(std::span<uint8_t, kScreenWidth>(row));
+    PutRow(0, y, row);
+    return;
+  }
+  const int64_t screen_y = int64_t{y} + origin_y_;
+  if (screen_y < 0 || screen_y >= kScreenHeight) return;
+  const auto at = static_cast<int>(screen_y);
+  compose(std::span<uint8_t, kScreenWidth>(screen_.MutableRow(at), kScreenWidth));
+  screen_.ClearMarks(at, 0, kScreenWidth - 1);
+  screen_.MarkDirty({0, at, kScreenWidth - 1, at});
+}
 
 }  // namespace maskedit

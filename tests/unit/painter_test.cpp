@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -305,6 +306,50 @@ TEST(PainterViewPort, MovesTheOriginOfEveryOperationAndSurvivesClearDevice) {
   EXPECT_EQ(painter.OriginY(), 50);
   painter.Line(0, 0, 0, 0);
   EXPECT_TRUE(ScreenIs(canvas->screen, Lit({{100, 50}}, kWhite)));
+}
+
+// A composed row lands where the viewport puts it, composed in place or aside: the pixels from
+// the origin's x on, their marks cleared and only they dirty; a row off the screen changes nothing.
+TEST(PainterComposeRow, PutsTheComposedRowWhereTheViewportPutsIt) {
+  struct Case {
+    int origin_x;
+    int origin_y;
+    int y;
+  };
+  const Case cases[] = {{0, 0, 5},   {0, 100, -100}, {0, 0, 479}, {12, 3, 7},
+                        {0, 0, 480}, {0, 470, -471}, {12, 0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.origin_x << ',' << c.origin_y << ',' << c.y);
+    auto canvas = std::make_unique<Canvas>();
+    canvas->screen.Fill(kWhite);
+    canvas->screen.MarkRect(0, 0, kScreenWidth - 1, kScreenHeight - 1, kGridMark);
+    canvas->painter.SetViewPort(c.origin_x, c.origin_y, kScreenWidth - 1, kScreenHeight - 1, 0);
+    canvas->screen.TakeDirty();
+    canvas->painter.ComposeRow(c.y, [](std::span<uint8_t, kScreenWidth> row) {
+      for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i % 7 + 1);
+    });
+    const int screen_y = c.origin_y + c.y;
+    const auto written = [&](int x, int y) { return y == screen_y && x >= c.origin_x; };
+    EXPECT_TRUE(ScreenIs(canvas->screen, [&](int x, int y) {
+      return written(x, y) ? static_cast<uint8_t>((x - c.origin_x) % 7 + 1) : uint8_t{kWhite};
+    }));
+    int wrong_marks = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (canvas->screen.MarkAt(x, y) != (written(x, y) ? kNoMark : kGridMark)) ++wrong_marks;
+      }
+    }
+    EXPECT_EQ(wrong_marks, 0);
+    const PixelRect dirty = canvas->screen.TakeDirty();
+    if (screen_y < 0 || screen_y >= kScreenHeight) {
+      EXPECT_TRUE(dirty.Empty());
+      continue;
+    }
+    EXPECT_EQ(dirty.x1, c.origin_x);
+    EXPECT_EQ(dirty.y1, screen_y);
+    EXPECT_EQ(dirty.x2, kScreenWidth - 1);
+    EXPECT_EQ(dirty.y2, screen_y);
+  }
 }
 
 // Whatever the coordinates, only the on-screen pixels change and the dirty box covers exactly
