@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/drawn_band.hpp"
 #include "editor/editing_mode.hpp"
 #include "editor/recovery_copy.hpp"
 #include "files/file_structure.hpp"
@@ -52,6 +53,7 @@ struct EditorContext {
   uint16_t PointerCol = 0;
   uint16_t PointerRow = 0;
   bool PressInProgress = false;
+  DrawnBand Band;
 
   bool CloseMenu = false;
   bool ItemHighlighted = false;

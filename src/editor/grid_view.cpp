@@ -196,6 +196,26 @@ void DrawGrid(EditorContext& ctx, uint16_t full) {
   ctx.mouse.ShowMouse();
 }
 
+void DrawGridLinesUnder(EditorContext& ctx, const PixelRect& outline) {
+  ctx.mouse.HideMouse();
+  ctx.painter.SetReferenceLayout(GridReferenceLayout(ctx.Geometry));
+  ctx.painter.SetColor(kDarkGrey);
+  // The lines end at the last vertical and the last horizontal line, as DrawGridLines draws them.
+  const GridLayout grid(ctx.Geometry);
+  const int right = std::min({outline.x2, grid.right, kScreenWidth - 1});
+  const int bottom = std::min(outline.y2, grid.bottom);
+  if (!outline.Empty()) {
+    for (const int y : {outline.y1, outline.y2}) {
+      if (y <= grid.bottom && outline.x1 <= right) ctx.painter.Line(outline.x1, y, right, y);
+    }
+    for (const int x : {outline.x1, outline.x2}) {
+      if (x <= right && outline.y1 <= bottom) ctx.painter.Line(x, outline.y1, x, bottom);
+    }
+  }
+  ctx.painter.SetFillPattern(SolidPattern, kBlue);
+  ctx.mouse.ShowMouse();
+}
+
 void HighlightObject(EditorContext& ctx, uint8_t n) {
   const uint16_t columns = ColumnCount(ctx.Geometry);
   const uint16_t rows = RowCount(ctx.Geometry);

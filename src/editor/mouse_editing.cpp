@@ -180,6 +180,18 @@ void PlaceBlock(EditorContext& ctx, const FloatingBlock& block) {
   DrawGrid(ctx, 1);
 }
 
+// Whether the band remembered is still all that lies over the grid lines.
+bool BandHolds(const EditorContext& ctx) {
+  const DrawnBand& band = ctx.Band;
+  return band.known && band.writes == ctx.machine.devices.screen.Writes() &&
+         band.origin_x == ctx.painter.OriginX() && band.origin_y == ctx.painter.OriginY();
+}
+
+void RememberBand(EditorContext& ctx, const PixelRect& outline) {
+  ctx.Band = {true, ctx.machine.devices.screen.Writes(), ctx.painter.OriginX(),
+              ctx.painter.OriginY(), outline};
+}
+
 }  // namespace
 
 void DragStep(EditorContext& ctx) {
@@ -192,15 +204,33 @@ void DragStep(EditorContext& ctx) {
     ctx.BlockX1 = column;
     ctx.BlockY1 = row;
   }
-  if (column != ctx.PointerCol || row != ctx.PointerRow) DrawGrid(ctx, 0);
+  const bool band_holds = BandHolds(ctx);
+  const bool redrawn = column != ctx.PointerCol || row != ctx.PointerRow;
+  if (redrawn) {
+    if (band_holds) {
+      DrawGridLinesUnder(ctx, ctx.Band.outline);
+    } else {
+      DrawGrid(ctx, 0);
+    }
+  }
+  PixelRect outline;
   if (column != ctx.BlockX1 && row != ctx.BlockY1) {
     const MaskGeometry& g = ctx.Geometry;
+    const auto x1 = static_cast<uint16_t>(CellWidth(g) * ctx.BlockX1);
+    const auto y1 = static_cast<uint16_t>(CellHeight(g) * ctx.BlockY1);
+    const auto x2 = static_cast<uint16_t>(CellWidth(g) * column);
+    const auto y2 = static_cast<uint16_t>(CellHeight(g) * row);
     ctx.painter.SetColor(RubberBandColour(ctx.EditMode));
-    ctx.painter.Rectangle(static_cast<uint16_t>(CellWidth(g) * ctx.BlockX1),
-                          static_cast<uint16_t>(CellHeight(g) * ctx.BlockY1),
-                          static_cast<uint16_t>(CellWidth(g) * column),
-                          static_cast<uint16_t>(CellHeight(g) * row));
+    ctx.painter.Rectangle(x1, y1, x2, y2);
     ctx.painter.SetColor(kDarkGrey);
+    outline = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  }
+  // Lines drawn afresh hold only this band; lines kept hold the last one, which this one may
+  // only draw again.
+  if (redrawn || (band_holds && (outline.Empty() || outline == ctx.Band.outline))) {
+    RememberBand(ctx, redrawn || !outline.Empty() ? outline : ctx.Band.outline);
+  } else {
+    ctx.Band.known = false;
   }
   ctx.mouse.ShowMouse();
   ctx.console.Delay(30);

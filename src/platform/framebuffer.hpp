@@ -22,6 +22,7 @@ struct PixelRect {
   int y2 = -1;
 
   bool Empty() const { return x2 < x1 || y2 < y1; }
+  bool operator==(const PixelRect&) const = default;
   // Grows this rectangle to cover `other` as well.
   void Unite(const PixelRect& other) {
     if (other.Empty()) return;
