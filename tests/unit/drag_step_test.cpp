@@ -2,36 +2,25 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "editor/editor_context.hpp"
 #include "editor/grid_view.hpp"
 #include "editor/mouse_editing.hpp"
-#include "platform/idle_host.hpp"
 #include "platform/palette.hpp"
 #include "support/screen.hpp"
 #include "support/screen_compare.hpp"
+#include "support/scripted_editor.hpp"
 
 namespace maskedit {
 namespace {
 
-struct Rig {
-  explicit Rig(MaskGeometry geometry) { ctx.Geometry = geometry; }
-
-  IdleHost host;
-  Devices devices;
-  std::ostringstream console_out;
-  Machine machine{host, devices, console_out};
-  EditorContext ctx{machine};
-
-  test::Screen Shown() const {
-    test::Screen screen;
-    std::copy(devices.screen.Pixels().begin(), devices.screen.Pixels().end(), screen.Data());
-    return screen;
-  }
-};
+test::Screen Shown(const Framebuffer& screen) {
+  test::Screen shown;
+  std::copy(screen.Pixels().begin(), screen.Pixels().end(), shown.Data());
+  return shown;
+}
 
 // One pass of the main loop with the left button held over the cell (column, row).
 void Step(EditorContext& ctx, uint16_t column, uint16_t row) {
@@ -68,8 +57,9 @@ TEST(DragStep, ShowsOnlyTheBandFromTheAnchorToThePointer) {
   for (const MaskGeometry& g : geometries) {
     SCOPED_TRACE(testing::Message()
                  << g.MaskSizeX << 'x' << g.MaskSizeY << '/' << g.RasterX << 'x' << g.RasterY);
-    auto rig = std::make_unique<Rig>(g);
-    EditorContext& ctx = rig->ctx;
+    auto editor = std::make_unique<test::ScriptedEditor>("wait 60000\n");
+    EditorContext& ctx = editor->ctx;
+    ctx.Geometry = g;
     const auto columns = ColumnCount(g);
     const auto rows = RowCount(g);
     const int width = CellWidth(g);
@@ -125,7 +115,7 @@ TEST(DragStep, ShowsOnlyTheBandFromTheAnchorToThePointer) {
                  width * std::max(anchor_x, move.column), height * std::max(anchor_y, move.row)});
       }
       if (stray_shown) expected.Fill(0, height * rows, 0, height * rows, kLightRed);
-      test::ExpectScreensEqual(rig->Shown(), expected, "drag");
+      test::ExpectScreensEqual(Shown(editor->devices.screen), expected, "drag");
     }
   }
 }
