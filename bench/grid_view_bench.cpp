@@ -57,7 +57,7 @@ void BM_DrawGridLinesDensest(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawGridLinesDensest)->UseManualTime();
 
-// One step of a block drag whose corner moves between two cells: the grid lines drawn again over
+// One step of a block drag whose corner moves between two cells: the grid lines drawn again under
 // the last band, the new band, and the present at scale 1 (compose and convert), against a memset
 // of the screen.
 // With `empty`, every cell is empty (so every inside is marked) and, with `reference`, a picture
