@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace maskedit {
 
@@ -32,5 +33,10 @@ inline constexpr uint8_t kPageDownScan = 81;
 inline constexpr uint8_t kInsertScan = 82;
 inline constexpr uint8_t kDeleteScan = 83;
 inline constexpr uint8_t kF11Scan = 133;
+
+// The bytes an extended key puts in the key queue: 0, then its scan code.
+inline std::vector<uint8_t> ExtendedKeyBytes(uint8_t scan_code) {
+  return {0, scan_code};
+}
 
 }  // namespace maskedit

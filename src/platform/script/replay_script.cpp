@@ -149,7 +149,7 @@ class ScriptParser {
     }
     for (const ReplayKeyName& key : kReplayKeys) {
       if (word != key.name) continue;
-      if (key.extended) return {0, key.code};
+      if (key.extended) return ExtendedKeyBytes(key.code);
       return {key.code};
     }
     Fail("unknown key " + Quoted(word));

@@ -6,10 +6,6 @@
 namespace maskedit {
 namespace {
 
-std::vector<uint8_t> Extended(uint8_t scan_code) {
-  return {0, scan_code};
-}
-
 // With Num Lock off the keypad is the cursor block, as on the keyboards the codes come from.
 int KeypadCursorScan(SDL_Keycode key) {
   switch (key) {
@@ -76,13 +72,13 @@ std::vector<uint8_t> TranslateKeyDown(SDL_Keycode key, uint16_t modifiers) {
     return {static_cast<uint8_t>(key - SDLK_a + 1)};
   }
   if (key >= SDLK_F1 && key <= SDLK_F10)
-    return Extended(static_cast<uint8_t>(kF1Scan + key - SDLK_F1));
+    return ExtendedKeyBytes(static_cast<uint8_t>(kF1Scan + key - SDLK_F1));
   if (key == SDLK_F11 || key == SDLK_F12) {
-    return Extended(static_cast<uint8_t>(kF11Scan + key - SDLK_F11));
+    return ExtendedKeyBytes(static_cast<uint8_t>(kF11Scan + key - SDLK_F11));
   }
   if ((modifiers & KMOD_NUM) == 0) {
     const int scan_code = KeypadCursorScan(key);
-    if (scan_code != 0) return Extended(static_cast<uint8_t>(scan_code));
+    if (scan_code != 0) return ExtendedKeyBytes(static_cast<uint8_t>(scan_code));
   }
   switch (key) {
     case SDLK_RETURN:
@@ -93,28 +89,28 @@ std::vector<uint8_t> TranslateKeyDown(SDL_Keycode key, uint16_t modifiers) {
     case SDLK_BACKSPACE:
       return {kBackspaceKey};
     case SDLK_TAB:
-      return (modifiers & KMOD_SHIFT) != 0 ? Extended(kShiftTabScan)
+      return (modifiers & KMOD_SHIFT) != 0 ? ExtendedKeyBytes(kShiftTabScan)
                                            : std::vector<uint8_t>{kTabKey};
     case SDLK_HOME:
-      return Extended(kHomeScan);
+      return ExtendedKeyBytes(kHomeScan);
     case SDLK_UP:
-      return Extended(kUpScan);
+      return ExtendedKeyBytes(kUpScan);
     case SDLK_PAGEUP:
-      return Extended(kPageUpScan);
+      return ExtendedKeyBytes(kPageUpScan);
     case SDLK_LEFT:
-      return Extended(kLeftScan);
+      return ExtendedKeyBytes(kLeftScan);
     case SDLK_RIGHT:
-      return Extended(kRightScan);
+      return ExtendedKeyBytes(kRightScan);
     case SDLK_END:
-      return Extended(kEndScan);
+      return ExtendedKeyBytes(kEndScan);
     case SDLK_DOWN:
-      return Extended(kDownScan);
+      return ExtendedKeyBytes(kDownScan);
     case SDLK_PAGEDOWN:
-      return Extended(kPageDownScan);
+      return ExtendedKeyBytes(kPageDownScan);
     case SDLK_INSERT:
-      return Extended(kInsertScan);
+      return ExtendedKeyBytes(kInsertScan);
     case SDLK_DELETE:
-      return Extended(kDeleteScan);
+      return ExtendedKeyBytes(kDeleteScan);
     default:
       return {};
   }

@@ -9,10 +9,6 @@
 namespace maskedit {
 namespace {
 
-std::vector<uint8_t> Extended(uint8_t scan_code) {
-  return {0, scan_code};
-}
-
 // The named keys of the cursor block and F11, F12; the keypad's with Num Lock off have the same
 // names.
 constexpr std::array<std::pair<std::string_view, uint8_t>, 12> kExtendedKeys{{
@@ -51,16 +47,16 @@ std::vector<uint8_t> TranslateDomKey(std::string_view key, char32_t character,
     if (lower >= U'a' && lower <= U'z') return {static_cast<uint8_t>(lower - U'a' + 1)};
   }
   if (const int number = FunctionKeyNumber(key); number != 0) {
-    return Extended(static_cast<uint8_t>(kF1Scan + number - 1));
+    return ExtendedKeyBytes(static_cast<uint8_t>(kF1Scan + number - 1));
   }
   for (const auto& [name, scan_code] : kExtendedKeys) {
-    if (key == name) return Extended(scan_code);
+    if (key == name) return ExtendedKeyBytes(scan_code);
   }
   if (key == "Enter") return {kEnterKey};
   if (key == "Escape") return {kEscapeKey};
   if (key == "Backspace") return {kBackspaceKey};
   if (key == "Tab")
-    return modifiers.shift ? Extended(kShiftTabScan) : std::vector<uint8_t>{kTabKey};
+    return modifiers.shift ? ExtendedKeyBytes(kShiftTabScan) : std::vector<uint8_t>{kTabKey};
   // Other Ctrl presses (Ctrl+1, Ctrl+[) are no character, as in the window.
   if (character == 0 || (modifiers.ctrl && !modifiers.alt)) return {};
   const uint8_t code = Cp437FromUnicode(character);
