@@ -28,16 +28,16 @@ constexpr FontScale kSansSerifFontScale{1, 1};
 // Rows 0 to 6 of an 8 by 8 glyph stand above the baseline; row 7 holds only descenders.
 constexpr int kBitmapBodyRows = 7;
 
-// Byte k of entry b is 0xFF where bit 7 - k of b is set: a glyph row as a mask of its eight
-// pixels, leftmost first.
+// Byte k of entry b, in memory order, is 0xFF where bit 7 - k of b is set: a glyph row as a mask
+// of its eight pixels, leftmost first.
 constexpr std::array<uint64_t, 256> kRowMasks = [] {
   std::array<uint64_t, 256> masks{};
   for (unsigned b = 0; b < masks.size(); ++b) {
-    std::array<uint8_t, kBitmapGlyphSize> bytes{};
     for (int k = 0; k < kBitmapGlyphSize; ++k) {
-      bytes[static_cast<size_t>(k)] = (b & (0x80u >> k)) != 0 ? 0xFF : 0;
+      if ((b & (0x80u >> k)) == 0) continue;
+      const int byte = std::endian::native == std::endian::little ? k : kBitmapGlyphSize - 1 - k;
+      masks[b] |= uint64_t{0xFF} << (8 * byte);
     }
-    masks[b] = std::bit_cast<uint64_t>(bytes);
   }
   return masks;
 }();
