@@ -5,13 +5,13 @@ namespace maskedit {
 bool SameMarkBits(const uint64_t* a, const uint64_t* b, int x1, int x2) {
   const int first = x1 / kMarkWordBits;
   const int last = x2 / kMarkWordBits;
-  for (int w = first; w <= last; ++w) {
-    uint64_t within = ~uint64_t{0};
-    if (w == first) within &= ~uint64_t{0} << (x1 % kMarkWordBits);
-    if (w == last) within &= ~uint64_t{0} >> (kMarkWordBits - 1 - x2 % kMarkWordBits);
-    if (((a[w] ^ b[w]) & within) != 0) return false;
-  }
-  return true;
+  const uint64_t from_x1 = ~uint64_t{0} << (x1 % kMarkWordBits);
+  const uint64_t to_x2 = ~uint64_t{0} >> (kMarkWordBits - 1 - x2 % kMarkWordBits);
+  if (first == last) return ((a[first] ^ b[first]) & from_x1 & to_x2) == 0;
+  uint64_t differ = (a[first] ^ b[first]) & from_x1;
+  for (int w = first + 1; w < last; ++w) differ |= a[w] ^ b[w];
+  differ |= (a[last] ^ b[last]) & to_x2;
+  return differ == 0;
 }
 
 }  // namespace maskedit

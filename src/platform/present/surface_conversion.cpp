@@ -21,16 +21,17 @@ void StorePixel(uint8_t* destination, uint32_t value) {
 }
 
 uint32_t ValueOf(const uint8_t* source, int screen_x, const ColourTable& colours,
-                 const PictureOverlay& overlay) {
-  if (overlay.Shown() && overlay.MarksAt(static_cast<size_t>(screen_x), 1) != 0) {
+                 PictureOverlay overlay) {
+  if (overlay.Shown() && overlay.Marked(static_cast<size_t>(screen_x))) {
     return overlay.values[screen_x];
   }
   return colours[source[screen_x] & 15];
 }
 
 // Writes window pixels x_first..x_last (both included) of one row from the screen row `source`.
+// The overlay is taken by value, so that the stores into the row cannot be taken to change it.
 template <int kBytes>
-void ConvertSpan(const uint8_t* source, const ColourTable& colours, const PictureOverlay& overlay,
+void ConvertSpan(const uint8_t* source, const ColourTable& colours, PictureOverlay overlay,
                  const ViewTransform& view, int x_first, int x_last, uint8_t* row) {
   uint8_t* out = row + x_first * kBytes;
   if (view.scale == 1) {

@@ -54,6 +54,11 @@ struct PictureOverlay {
   PictureOverlay From(size_t pixels) const {
     return Shown() ? PictureOverlay{marks, values + pixels, first_mark + pixels} : PictureOverlay{};
   }
+  // Whether `pixel` is marked.
+  bool Marked(size_t pixel) const {
+    const size_t at = first_mark + pixel;
+    return (marks[at / kMarkWordBits] >> (at % kMarkWordBits) & 1) != 0;
+  }
   // The marks of `count` pixels (1 to 32) from `pixel` on, the first in bit 0.
   uint32_t MarksAt(size_t pixel, int count) const {
     return MarkBitsAt(marks, first_mark + pixel, count);

@@ -73,11 +73,12 @@ __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int c
     const __m128i pixels[4]{_mm_unpacklo_epi16(low01, low23), _mm_unpackhi_epi16(low01, low23),
                             _mm_unpacklo_epi16(high01, high23), _mm_unpackhi_epi16(high01, high23)};
     uint8_t* group = out + static_cast<size_t>(done) * 4 * static_cast<size_t>(scale);
-    const __m128i marks = _mm_set1_epi32(
-        overlay.Shown() ? static_cast<int>(overlay.MarksAt(static_cast<size_t>(done), 16)) : 0);
+    // Where none of the 16 is marked, as over numbered cells or a panel, the picture is not read.
+    const uint32_t marked = overlay.Shown() ? overlay.MarksAt(static_cast<size_t>(done), 16) : 0;
+    const __m128i marks = _mm_set1_epi32(static_cast<int>(marked));
     for (int k = 0; k < 4; ++k) {
       __m128i four = pixels[k];
-      if (overlay.Shown()) {
+      if (marked != 0) {
         const auto at = static_cast<size_t>(done + 4 * k);
         const __m128i shown = _mm_cmpeq_epi32(_mm_and_si128(marks, lane_bits[k]), lane_bits[k]);
         const __m128i values =
@@ -144,11 +145,12 @@ __attribute__((target("avx2"))) int LookupRowAvx2(const uint8_t* source, int cou
         _mm256_permute2x128_si256(a0, a1, 0x20), _mm256_permute2x128_si256(a2, a3, 0x20),
         _mm256_permute2x128_si256(a0, a1, 0x31), _mm256_permute2x128_si256(a2, a3, 0x31)};
     uint8_t* group = out + static_cast<size_t>(done) * 4 * static_cast<size_t>(scale);
-    const __m256i marks = _mm256_set1_epi32(
-        overlay.Shown() ? static_cast<int>(overlay.MarksAt(static_cast<size_t>(done), 32)) : 0);
+    // Where none of the 32 is marked, as over numbered cells or a panel, the picture is not read.
+    const uint32_t marked = overlay.Shown() ? overlay.MarksAt(static_cast<size_t>(done), 32) : 0;
+    const __m256i marks = _mm256_set1_epi32(static_cast<int>(marked));
     for (int k = 0; k < 4; ++k) {
       __m256i eight = pixels[k];
-      if (overlay.Shown()) {
+      if (marked != 0) {
         const auto at = static_cast<size_t>(done + 8 * k);
         const __m256i shown =
             _mm256_cmpeq_epi32(_mm256_and_si256(marks, lane_bits[k]), lane_bits[k]);
