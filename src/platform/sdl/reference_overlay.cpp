@@ -27,11 +27,15 @@ void ReferenceOverlay::TakeMarks(const Framebuffer& screen, const MouseDriver& m
   } else {
     std::array<uint64_t, kMarkWordsPerRow> now{};
     if (!dirty.Empty()) {
+      // Only the words that hold the dirty columns: the marks change nowhere else.
+      const int first_word = dirty.x1 / kMarkWordBits;
+      const int words = dirty.x2 / kMarkWordBits - first_word + 1;
       for (int y = dirty.y1; y <= dirty.y2; ++y) {
-        PackMarks(screen.MarkRow(y), now.size(), now.data());
+        PackMarks(screen.MarkRow(y) + first_word * kMarkWordBits, static_cast<size_t>(words),
+                  now.data() + first_word);
         if (SameMarkBits(row(y), now.data(), dirty.x1, dirty.x2)) continue;
         rects.push_back(PixelRect{dirty.x1, y, dirty.x2, y});
-        std::copy(now.begin(), now.end(), row(y));
+        std::copy_n(now.data() + first_word, words, row(y) + first_word);
       }
     }
     // Where the pointer was, the marks show again.
