@@ -164,6 +164,15 @@ void ForEachPointerPixel(const MouseDriver& mouse, Paint paint) {
   }
 }
 
+// Calls clear(pixel index) for each pixel the shown pointer covers that lets no mark through:
+// only a pixel that keeps the screen's colour as it is lets the screen through.
+template <typename Clear>
+void ForEachOpaquePointerPixel(const MouseDriver& mouse, Clear clear) {
+  ForEachPointerPixel(mouse, [&clear](size_t at, bool screen_bit, bool cursor_bit) {
+    if (!screen_bit || cursor_bit) clear(at);
+  });
+}
+
 }  // namespace
 
 void ComposePointer(const MouseDriver& mouse, uint8_t* pixels) {
@@ -174,9 +183,12 @@ void ComposePointer(const MouseDriver& mouse, uint8_t* pixels) {
 }
 
 void ClearPointerMarks(const MouseDriver& mouse, uint8_t* marks) {
-  // Only a pixel that keeps the screen's colour as it is lets the screen through.
-  ForEachPointerPixel(mouse, [marks](size_t at, bool screen_bit, bool cursor_bit) {
-    if (!screen_bit || cursor_bit) marks[at] = kNoMark;
+  ForEachOpaquePointerPixel(mouse, [marks](size_t at) { marks[at] = kNoMark; });
+}
+
+void ClearPointerMarks(const MouseDriver& mouse, PackedMarks& marks) {
+  ForEachOpaquePointerPixel(mouse, [&marks](size_t at) {
+    marks[at / kMarkWordBits] &= ~(uint64_t{1} << (at % kMarkWordBits));
   });
 }
 

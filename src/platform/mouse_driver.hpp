@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/framebuffer.hpp"
+#include "platform/packed_marks.hpp"
 
 namespace maskedit {
 
@@ -114,5 +115,6 @@ void ComposePointer(const MouseDriver& mouse, uint8_t* pixels);
 // Clears, in a copy of the screen's marks, those of the pixels the pointer covers when it shows,
 // so that nothing shows through it.
 void ClearPointerMarks(const MouseDriver& mouse, uint8_t* marks);
+void ClearPointerMarks(const MouseDriver& mouse, PackedMarks& marks);
 
 }  // namespace maskedit

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/framebuffer.hpp"
+#include "platform/packed_marks.hpp"
+#include "platform/present/mark_packing.hpp"
 #include "platform/present/surface_conversion.hpp"
 #include "platform/reference_marks.hpp"
 
@@ -46,9 +48,11 @@ WindowRect ExpectMatchesReference(ConversionPath path, int bytes,
   const PixelTarget target{pixels.data(), pitch, place.width_px, place.height_px, bytes};
   const ViewTransform& view = place.view;
   const PixelRect& rect = place.rect;
-  const PictureOverlay picture = overlay != nullptr
-                                     ? PictureOverlay{overlay->marks.data(), overlay->values.data()}
-                                     : PictureOverlay{};
+  // The conversion reads the marks packed, as the window host keeps them, by the same path.
+  PackedMarks packed{};
+  if (overlay != nullptr) PackMarks(overlay->marks.data(), packed.size(), packed.data(), path);
+  const PictureOverlay picture =
+      overlay != nullptr ? PictureOverlay{packed.data(), overlay->values.data()} : PictureOverlay{};
   const WindowRect written = ConvertRect(indices.data(), rect, colours, view, target, path,
                                          overlay != nullptr ? &picture : nullptr);
 
@@ -172,6 +176,22 @@ TEST_P(ConvertRectPathTest, MatchesAPlainPerPixelReference) {
         ExpectMatchesReference(path, bytes, indices, colours, known.place, overlay);
     EXPECT_EQ(std::tie(reference.x, reference.y, reference.w, reference.h),
               std::tie(known.written.x, known.written.y, known.written.w, known.written.h));
+  }
+
+  // Spans from every bit of a word of marks on, at the screen's left edge and past a word of
+  // marks, ending at every bit too: the vector lookups take their marks at any bit offset.
+  for (int bit = 0; bit < kMarkWordBits; ++bit) {
+    SCOPED_TRACE(::testing::Message() << "span from bit " << bit);
+    for (const int word : {0, 3}) {
+      const int x1 = word * kMarkWordBits + bit;
+      const int y = 2 * bit + word;
+      const PixelRect rect{x1, y, x1 + 64 + (bit * 5) % 64, y};
+      // The window holds the span's row and a few pixels after it.
+      const ViewTransform view{scale, -x1 * scale, -y * scale};
+      ExpectMatchesReference(path, bytes, indices, colours,
+                             {(rect.x2 - x1 + 1) * scale + 3, scale, 0, view, rect}, overlay);
+    }
+    if (HasFailure()) return;
   }
 
   for (int round = 0; round < 20; ++round) {

@@ -126,5 +126,69 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlayCase{"UnalignedRows", 2, 0, 0, 1280, 960, 4, {10, 10, 300, 200}, 5}),
     test::ParamName<OverlayCase>);
 
+// A present after a first one converts only the rectangles it is given and those TakeMarks adds:
+// a mark that comes or goes where the colour stays, alone at either edge column of the dirty area,
+// shows, and where the pointer was the picture shows again.
+TEST(ReferenceOverlayMarksTest, ALaterPresentShowsMarksThatCameOrWentAndThePointersOldPlace) {
+  Framebuffer screen;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) screen.Plot(x, y, static_cast<uint8_t>((x + y) % 16));
+  }
+  const ReferenceLayout layout{630, 460, 10, 10, 10, 10, 0, 0};
+  screen.SetReferenceLayout(layout);
+  screen.MarkRect(30, 10, 300, 200, kGridMark);
+  MouseDriver mouse;
+  mouse.shape = ArrowPointerShape;
+  mouse.visibility = 0;
+  // Over the marks, in rows the later drawing leaves alone.
+  mouse.MoveTo(250, 50);
+  ReferenceView view(TestPicture(), 30);
+  view.Prepare(layout);
+  ReferenceOverlay overlay;
+  overlay.MapLayers(view, layout, Packed);
+  const int pitch = kScreenWidth * 4;
+  std::vector<uint8_t> surface(static_cast<size_t>(pitch * kScreenHeight), 0xEE);
+  const PixelTarget target{surface.data(), pitch, kScreenWidth, kScreenHeight, 4};
+  const auto present = [&](bool everything, std::vector<PixelRect> rects) {
+    const PixelRect dirty = screen.TakeDirty();
+    overlay.TakeMarks(screen, mouse, everything ? PixelRect{0, 0, 639, 479} : dirty, everything,
+                      rects);
+    std::vector<uint8_t> indices(screen.Pixels().begin(), screen.Pixels().end());
+    ComposePointer(mouse, indices.data());
+    for (const PixelRect& rect : rects) {
+      overlay.Convert(indices.data(), rect, TestColours(), {1, 0, 0}, target);
+    }
+    return indices;
+  };
+  present(true, {PixelRect{0, 0, 639, 479}});
+
+  // The pointer moves off the marks; a mark comes at the dirty area's first column and one goes
+  // at its last, the colours staying. The pointer's two places are shown as the composer has them.
+  const PixelRect old_pointer = PointerRect(mouse);
+  mouse.MoveTo(500, 400);
+  screen.MarkRect(64, 220, 64, 220, kGridMark);
+  screen.ClearMarks(120, 191, 191);
+  screen.MarkDirty({191, 120, 191, 120});
+  const std::vector<uint8_t> indices = present(false, {old_pointer, PointerRect(mouse)});
+
+  std::vector<uint8_t> plain(size_t{kScreenWidth} * kScreenHeight, 3);
+  ComposePointer(mouse, plain.data());
+  int wrong = 0;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const auto at = static_cast<size_t>(y * kScreenWidth + x);
+      uint32_t value = 0;
+      std::memcpy(&value, &surface[at * 4], 4);
+      const bool shows_picture = screen.MarkAt(x, y) != kNoMark && plain[at] == 3;
+      const uint32_t expected =
+          shows_picture ? Packed(view.At(kGridMark, at)) : TestColours()[indices[at]];
+      if (value != expected && ++wrong <= 3) {
+        ADD_FAILURE() << "window pixel (" << x << ", " << y << ") is " << std::hex << value
+                      << ", not " << expected;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace maskedit

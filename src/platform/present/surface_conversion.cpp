@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/present/vector_lookup.hpp"
-#include "platform/reference_marks.hpp"
 
 namespace maskedit {
 namespace {
@@ -22,16 +21,17 @@ void StorePixel(uint8_t* destination, uint32_t value) {
 }
 
 uint32_t ValueOf(const uint8_t* source, int screen_x, const ColourTable& colours,
-                 const PictureOverlay& overlay) {
-  if (overlay.Shown() && overlay.marks[screen_x] != kNoMark) {
+                 PictureOverlay overlay) {
+  if (overlay.Shown() && overlay.Marked(static_cast<size_t>(screen_x))) {
     return overlay.values[screen_x];
   }
   return colours[source[screen_x] & 15];
 }
 
 // Writes window pixels x_first..x_last (both included) of one row from the screen row `source`.
+// The overlay is taken by value, so that the stores into the row cannot be taken to change it.
 template <int kBytes>
-void ConvertSpan(const uint8_t* source, const ColourTable& colours, const PictureOverlay& overlay,
+void ConvertSpan(const uint8_t* source, const ColourTable& colours, PictureOverlay overlay,
                  const ViewTransform& view, int x_first, int x_last, uint8_t* row) {
   uint8_t* out = row + x_first * kBytes;
   if (view.scale == 1) {
@@ -52,8 +52,8 @@ void ConvertSpan(const uint8_t* source, const ColourTable& colours, const Pictur
 // One row of 32-bit pixels with the processor's vector lookup: the whole scaled pixels in the
 // middle, and whatever it leaves (a cut scaled pixel at either end, a short tail) plainly.
 void ConvertSpanVector(ConversionPath path, const uint8_t* source, const ColourTable& colours,
-                       const PictureOverlay& overlay, const ViewTransform& view, int x_first,
-                       int x_last, uint8_t* row) {
+                       const ColourPlanes& planes, const PictureOverlay& overlay,
+                       const ViewTransform& view, int x_first, int x_last, uint8_t* row) {
   const int scale = view.scale;
   const int cut = (x_first - view.offset_x) % scale;
   const int whole_x = cut == 0 ? x_first : x_first + scale - cut;
@@ -65,8 +65,8 @@ void ConvertSpanVector(ConversionPath path, const uint8_t* source, const ColourT
   if (blocks >= kShortestVectorSpan) {
     const uint8_t* from = source + first_screen_x;
     done = path == ConversionPath::kAvx2
-               ? LookupRowAvx2(from, blocks, scale, colours, from_overlay, to)
-               : LookupRowSsse3(from, blocks, scale, colours, from_overlay, to);
+               ? LookupRowAvx2(from, blocks, scale, planes, from_overlay, to)
+               : LookupRowSsse3(from, blocks, scale, planes, from_overlay, to);
   }
   if (done == 0) {
     ConvertSpan<4>(source, colours, overlay, view, x_first, x_last, row);
@@ -89,6 +89,7 @@ WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const Co
   const auto span_bytes = static_cast<size_t>((x_last - x_first + 1) * kBytes);
   const bool vector = kBytes == 4 && path != ConversionPath::kPortable &&
                       rect.x2 - rect.x1 + 1 >= kShortestVectorSpan;
+  const ColourPlanes planes = vector ? ColourPlanesOf(colours) : ColourPlanes{};
   const uint8_t* previous_row = nullptr;
   for (int y = y_first; y <= y_last; ++y) {
     uint8_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch_bytes;
@@ -101,7 +102,7 @@ WindowRect ConvertRectAs(const uint8_t* indices, const PixelRect& rect, const Co
       const PictureOverlay overlay_row =
           overlay != nullptr ? overlay->From(row_at) : PictureOverlay{};
       if (vector) {
-        ConvertSpanVector(path, source, colours, overlay_row, view, x_first, x_last, row);
+        ConvertSpanVector(path, source, colours, planes, overlay_row, view, x_first, x_last, row);
       } else {
         ConvertSpan<kBytes>(source, colours, overlay_row, view, x_first, x_last, row);
       }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/framebuffer.hpp"
+#include "platform/packed_marks.hpp"
 #include "platform/present/window_scaling.hpp"
 
 namespace maskedit {
@@ -40,16 +42,26 @@ bool ProcessorRuns(ConversionPath path);
 
 // A picture shown in place of the screen's colours where the screen is marked: for each pixel
 // from the first on, row after row of 640 (the whole screen, as ConvertRect takes it), its mark
-// (kNoMark where the screen's own colour shows) and the picture's pixel value in the target's
-// format. Both null where no picture is shown.
+// (a set bit of the packed marks where the picture shows, from bit `first_mark` on) and the
+// picture's pixel value in the target's format. Both null where no picture is shown.
 struct PictureOverlay {
-  const uint8_t* marks = nullptr;
+  const uint64_t* marks = nullptr;
   const uint32_t* values = nullptr;
+  size_t first_mark = 0;
 
   bool Shown() const { return marks != nullptr; }
   // The same overlay from `pixels` pixels further on.
   PictureOverlay From(size_t pixels) const {
-    return Shown() ? PictureOverlay{marks + pixels, values + pixels} : PictureOverlay{};
+    return Shown() ? PictureOverlay{marks, values + pixels, first_mark + pixels} : PictureOverlay{};
+  }
+  // Whether `pixel` is marked.
+  bool Marked(size_t pixel) const {
+    const size_t at = first_mark + pixel;
+    return (marks[at / kMarkWordBits] >> (at % kMarkWordBits) & 1) != 0;
+  }
+  // The marks of `count` pixels (1 to 32) from `pixel` on, the first in bit 0.
+  uint32_t MarksAt(size_t pixel, int count) const {
+    return MarkBitsAt(marks, first_mark + pixel, count);
   }
 };
 

@@ -4,25 +4,23 @@
 #include <immintrin.h>
 
 #include <array>
-#include <cstring>
 #endif
 
 namespace maskedit {
+
+ColourPlanes ColourPlanesOf(const ColourTable& colours) {
+  ColourPlanes planes{};
+  for (size_t i = 0; i < colours.size(); ++i) {
+    for (size_t b = 0; b < 4; ++b) planes[b][i] = static_cast<uint8_t>(colours[i] >> (8 * b));
+  }
+  return planes;
+}
 
 #if defined(__x86_64__) || defined(__i386__)
 namespace {
 
 // Larger scales, which no desktop asks for today, are left to the plain conversion.
 constexpr int kMaxVectorScale = 8;
-
-// Byte b of every colour's pixel value, by colour index: a table a byte shuffle looks up in.
-std::array<std::array<uint8_t, 16>, 4> BytePlanes(const ColourTable& colours) {
-  std::array<std::array<uint8_t, 16>, 4> planes{};
-  for (size_t i = 0; i < colours.size(); ++i) {
-    for (size_t b = 0; b < 4; ++b) planes[b][i] = static_cast<uint8_t>(colours[i] >> (8 * b));
-  }
-  return planes;
-}
 
 }  // namespace
 
@@ -35,10 +33,9 @@ bool ProcessorHasAvx2() {
 }
 
 __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int count, int scale,
-                                                    const ColourTable& colours,
-                                                    const PictureOverlay& overlay, uint8_t* out) {
+                                                    const ColourPlanes& planes,
+                                                    PictureOverlay overlay, uint8_t* out) {
   if (scale < 1 || scale > kMaxVectorScale) return 0;
-  const auto planes = BytePlanes(colours);
   __m128i plane[4];
   for (size_t b = 0; b < 4; ++b) {
     plane[b] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes[b].data()));
@@ -57,7 +54,9 @@ __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int c
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(control.data()));
   }
   const __m128i low_nibble = _mm_set1_epi8(0x0F);
-  const __m128i zero = _mm_setzero_si128();
+  // Lane i of the k-th four takes mark bit 4 k + i.
+  __m128i lane_bits[4];
+  for (int k = 0; k < 4; ++k) lane_bits[k] = _mm_slli_epi32(_mm_setr_epi32(1, 2, 4, 8), 4 * k);
   const auto group_bytes = static_cast<size_t>(16 * scale);
   int done = 0;
   for (; done + 16 <= count; done += 16) {
@@ -74,18 +73,17 @@ __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int c
     const __m128i pixels[4]{_mm_unpacklo_epi16(low01, low23), _mm_unpackhi_epi16(low01, low23),
                             _mm_unpacklo_epi16(high01, high23), _mm_unpackhi_epi16(high01, high23)};
     uint8_t* group = out + static_cast<size_t>(done) * 4 * static_cast<size_t>(scale);
+    // Where none of the 16 is marked, as over numbered cells or a panel, the picture is not read.
+    const uint32_t marked = overlay.Shown() ? overlay.MarksAt(static_cast<size_t>(done), 16) : 0;
+    const __m128i marks = _mm_set1_epi32(static_cast<int>(marked));
     for (int k = 0; k < 4; ++k) {
       __m128i four = pixels[k];
-      if (overlay.Shown()) {
+      if (marked != 0) {
         const auto at = static_cast<size_t>(done + 4 * k);
-        uint32_t marks = 0;
-        std::memcpy(&marks, overlay.marks + at, sizeof marks);
-        const __m128i wide = _mm_unpacklo_epi16(
-            _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(marks)), zero), zero);
-        const __m128i keep = _mm_cmpeq_epi32(wide, zero);
+        const __m128i shown = _mm_cmpeq_epi32(_mm_and_si128(marks, lane_bits[k]), lane_bits[k]);
         const __m128i values =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(overlay.values + at));
-        four = _mm_or_si128(_mm_and_si128(keep, four), _mm_andnot_si128(keep, values));
+        four = _mm_or_si128(_mm_andnot_si128(shown, four), _mm_and_si128(shown, values));
       }
       if (scale == 1) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(group), four);
@@ -102,10 +100,9 @@ __attribute__((target("ssse3"))) int LookupRowSsse3(const uint8_t* source, int c
 }
 
 __attribute__((target("avx2"))) int LookupRowAvx2(const uint8_t* source, int count, int scale,
-                                                  const ColourTable& colours,
-                                                  const PictureOverlay& overlay, uint8_t* out) {
+                                                  const ColourPlanes& planes,
+                                                  PictureOverlay overlay, uint8_t* out) {
   if (scale < 1 || scale > kMaxVectorScale) return 0;
-  const auto planes = BytePlanes(colours);
   __m256i plane[4];
   for (size_t b = 0; b < 4; ++b) {
     plane[b] = _mm256_broadcastsi128_si256(
@@ -120,6 +117,11 @@ __attribute__((target("avx2"))) int LookupRowAvx2(const uint8_t* source, int cou
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(control.data()));
   }
   const __m256i low_nibble = _mm256_set1_epi8(0x0F);
+  // Lane i of the k-th eight takes mark bit 8 k + i.
+  __m256i lane_bits[4];
+  for (int k = 0; k < 4; ++k) {
+    lane_bits[k] = _mm256_slli_epi32(_mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128), 8 * k);
+  }
   const auto group_bytes = static_cast<size_t>(32 * scale);
   int done = 0;
   for (; done + 32 <= count; done += 32) {
@@ -143,16 +145,18 @@ __attribute__((target("avx2"))) int LookupRowAvx2(const uint8_t* source, int cou
         _mm256_permute2x128_si256(a0, a1, 0x20), _mm256_permute2x128_si256(a2, a3, 0x20),
         _mm256_permute2x128_si256(a0, a1, 0x31), _mm256_permute2x128_si256(a2, a3, 0x31)};
     uint8_t* group = out + static_cast<size_t>(done) * 4 * static_cast<size_t>(scale);
+    // Where none of the 32 is marked, as over numbered cells or a panel, the picture is not read.
+    const uint32_t marked = overlay.Shown() ? overlay.MarksAt(static_cast<size_t>(done), 32) : 0;
+    const __m256i marks = _mm256_set1_epi32(static_cast<int>(marked));
     for (int k = 0; k < 4; ++k) {
       __m256i eight = pixels[k];
-      if (overlay.Shown()) {
+      if (marked != 0) {
         const auto at = static_cast<size_t>(done + 8 * k);
-        const __m256i wide = _mm256_cvtepu8_epi32(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(overlay.marks + at)));
-        const __m256i keep = _mm256_cmpeq_epi32(wide, _mm256_setzero_si256());
+        const __m256i shown =
+            _mm256_cmpeq_epi32(_mm256_and_si256(marks, lane_bits[k]), lane_bits[k]);
         const __m256i values =
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(overlay.values + at));
-        eight = _mm256_blendv_epi8(values, eight, keep);
+        eight = _mm256_blendv_epi8(eight, values, shown);
       }
       if (scale == 1) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(group), eight);
@@ -178,11 +182,11 @@ bool ProcessorHasAvx2() {
   return false;
 }
 
-int LookupRowSsse3(const uint8_t*, int, int, const ColourTable&, const PictureOverlay&, uint8_t*) {
+int LookupRowSsse3(const uint8_t*, int, int, const ColourPlanes&, PictureOverlay, uint8_t*) {
   return 0;
 }
 
-int LookupRowAvx2(const uint8_t*, int, int, const ColourTable&, const PictureOverlay&, uint8_t*) {
+int LookupRowAvx2(const uint8_t*, int, int, const ColourPlanes&, PictureOverlay, uint8_t*) {
   return 0;
 }
 

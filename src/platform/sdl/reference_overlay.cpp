@@ -1,8 +1,10 @@
 #include "platform/sdl/reference_overlay.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstring>
+
+#include "platform/present/mark_packing.hpp"
 
 namespace maskedit {
 ReferenceOverlay::ReferenceOverlay() : layer_(size_t{kScreenWidth} * kScreenHeight) {}
@@ -19,28 +21,31 @@ void ReferenceOverlay::MapLayers(const ReferenceView& view, const ReferenceLayou
 void ReferenceOverlay::TakeMarks(const Framebuffer& screen, const MouseDriver& mouse,
                                  const PixelRect& dirty, bool everything,
                                  std::vector<PixelRect>& rects) {
-  const auto take_row = [&](int y) {
-    const size_t at = static_cast<size_t>(y) * kScreenWidth;
-    std::memcpy(&marks_[at], screen.MarkRow(y), kScreenWidth);
-  };
+  const auto row = [this](int y) { return &marks_[static_cast<size_t>(y) * kMarkWordsPerRow]; };
   if (everything) {
-    marks_ = screen.Marks();
+    PackMarks(screen.Marks().data(), marks_.size(), marks_.data());
   } else {
+    std::array<uint64_t, kMarkWordsPerRow> now{};
     if (!dirty.Empty()) {
-      const auto width = static_cast<size_t>(dirty.x2 - dirty.x1 + 1);
+      // Only the words that hold the dirty columns: the marks change nowhere else.
+      const int first_word = dirty.x1 / kMarkWordBits;
+      const int words = dirty.x2 / kMarkWordBits - first_word + 1;
       for (int y = dirty.y1; y <= dirty.y2; ++y) {
-        const size_t at = static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(dirty.x1);
-        if (std::memcmp(&marks_[at], screen.MarkRow(y) + dirty.x1, width) == 0) continue;
+        PackMarks(screen.MarkRow(y) + first_word * kMarkWordBits, static_cast<size_t>(words),
+                  now.data() + first_word);
+        if (SameMarkBits(row(y), now.data(), dirty.x1, dirty.x2)) continue;
         rects.push_back(PixelRect{dirty.x1, y, dirty.x2, y});
-        take_row(y);
+        std::copy_n(now.data() + first_word, words, row(y) + first_word);
       }
     }
     // Where the pointer was, the marks show again.
     if (!pointer_.Empty()) {
-      for (int y = pointer_.y1; y <= pointer_.y2; ++y) take_row(y);
+      for (int y = pointer_.y1; y <= pointer_.y2; ++y) {
+        PackMarks(screen.MarkRow(y), kMarkWordsPerRow, row(y));
+      }
     }
   }
-  ClearPointerMarks(mouse, marks_.data());
+  ClearPointerMarks(mouse, marks_);
   pointer_ = mouse.PointerShown() ? PointerRect(mouse) : PixelRect{};
 }
 

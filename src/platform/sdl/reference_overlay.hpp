@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/framebuffer.hpp"
 #include "platform/mouse_driver.hpp"
+#include "platform/packed_marks.hpp"
 #include "platform/picture/reference_view.hpp"
 #include "platform/present/surface_conversion.hpp"
 #include "platform/present/window_scaling.hpp"
@@ -38,8 +38,9 @@ class ReferenceOverlay {
 
  private:
   std::vector<uint32_t> layer_;
-  // The marks as shown, the pointer's pixels cleared, and the pointer's place then.
-  std::array<uint8_t, kScreenWidth * kScreenHeight> marks_{};
+  // The marks as shown, one bit a pixel (the layer says which view's they are), the pointer's
+  // pixels cleared, and the pointer's place then.
+  PackedMarks marks_{};
   PixelRect pointer_;
 };
 
