@@ -27,11 +27,30 @@ ColourTable TestColours() {
   return colours;
 }
 
+MouseDriver ShownArrowAt(int x, int y) {
+  MouseDriver mouse;
+  mouse.shape = ArrowPointerShape;
+  mouse.visibility = 0;
+  mouse.MoveTo(x, y);
+  return mouse;
+}
+
 Picture TestPicture() {
   Picture picture{64, 48, std::vector<uint8_t>(64 * 48 * 3)};
   for (size_t i = 0; i < picture.rgb.size(); ++i) picture.rgb[i] = static_cast<uint8_t>(i * 7);
   return picture;
 }
+
+// The test picture prepared for `layout`, and an overlay holding its colours.
+struct MappedPicture {
+  explicit MappedPicture(const ReferenceLayout& layout) : view(TestPicture(), 30) {
+    view.Prepare(layout);
+    overlay.MapLayers(view, layout, Packed);
+  }
+
+  ReferenceView view;
+  ReferenceOverlay overlay;
+};
 
 struct OverlayCase {
   const char* name;
@@ -64,15 +83,11 @@ TEST_P(ReferenceOverlayTest, MarkedPixelsShowThePictureAndNothingElseDoes) {
     }
   }
   screen.MarkRect(600, 400, 639, 479, kGridMark);
-  MouseDriver mouse;
-  mouse.shape = ArrowPointerShape;
-  mouse.visibility = 0;
-  mouse.MoveTo(55, 45);
+  MouseDriver mouse = ShownArrowAt(55, 45);
 
-  ReferenceView view(TestPicture(), 30);
-  view.Prepare(layout);
-  ReferenceOverlay overlay;
-  overlay.MapLayers(view, layout, Packed);
+  MappedPicture picture(layout);
+  const ReferenceView& view = picture.view;
+  ReferenceOverlay& overlay = picture.overlay;
   std::vector<PixelRect> rects;
   overlay.TakeMarks(screen, mouse, screen.Dirty(), true, rects);
   std::vector<uint8_t> indices(screen.Pixels().begin(), screen.Pixels().end());
@@ -137,15 +152,11 @@ TEST(ReferenceOverlayMarksTest, ALaterPresentShowsMarksThatCameOrWentAndThePoint
   const ReferenceLayout layout{630, 460, 10, 10, 10, 10, 0, 0};
   screen.SetReferenceLayout(layout);
   screen.MarkRect(30, 10, 300, 200, kGridMark);
-  MouseDriver mouse;
-  mouse.shape = ArrowPointerShape;
-  mouse.visibility = 0;
   // Over the marks, in rows the later drawing leaves alone.
-  mouse.MoveTo(250, 50);
-  ReferenceView view(TestPicture(), 30);
-  view.Prepare(layout);
-  ReferenceOverlay overlay;
-  overlay.MapLayers(view, layout, Packed);
+  MouseDriver mouse = ShownArrowAt(250, 50);
+  MappedPicture picture(layout);
+  const ReferenceView& view = picture.view;
+  ReferenceOverlay& overlay = picture.overlay;
   const int pitch = kScreenWidth * 4;
   std::vector<uint8_t> surface(static_cast<size_t>(pitch * kScreenHeight), 0xEE);
   const PixelTarget target{surface.data(), pitch, kScreenWidth, kScreenHeight, 4};
