@@ -161,6 +161,9 @@ TEST(BitmapTextTest, DirtyAreaIsTheBoxOfThePixelsSet) {
       {"Edge", 20, 30, 1, -40},    // behind the origin
       {"Wide", 600, 470, 3, 0},    // scaled and cut
       {"\xDB", 639, 100, 1, 0},    // one column left on the screen
+      {"\xDB", 632, 472, 1, 0},    // wholly on the screen in its corner, a row at once
+      {"\xDB", 633, 100, 1, 0},    // one column beyond that: pixel by pixel
+      {"\xDB", 100, 473, 1, 0},    // one row beyond it
       {"Gone", 700, 100, 2, 0},    // wholly off the screen
   };
   for (const Case& c : cases) {
