@@ -227,8 +227,10 @@ void DragStep(EditorContext& ctx) {
   }
   // Lines drawn afresh hold only this band; lines kept hold the last one, which this one may
   // only draw again.
-  if (redrawn || (band_holds && (outline.Empty() || outline == ctx.Band.outline))) {
-    RememberBand(ctx, redrawn || !outline.Empty() ? outline : ctx.Band.outline);
+  if (redrawn) {
+    RememberBand(ctx, outline);
+  } else if (band_holds && (outline.Empty() || outline == ctx.Band.outline)) {
+    RememberBand(ctx, ctx.Band.outline);
   } else {
     ctx.Band.known = false;
   }
